@@ -1,0 +1,22 @@
+// A component with a place on the screen: a panel, label or scroll bar.
+// Bounds are in the parent's client coordinates; without a parent, in the
+// form's client area.
+#pragma once
+
+#include "Component.h"
+#include "Rect.h"
+
+class Control : public Component {
+public:
+    Control(Control* parent, const Rect& bounds)
+        : Parent(parent)
+        , m_bounds(bounds)
+    {
+    }
+
+    Control* const Parent;
+    [[nodiscard]] const Rect& bounds() const { return m_bounds; }
+
+protected:
+    Rect m_bounds;
+};

@@ -1,0 +1,23 @@
+// The create event and the content size of a form.
+#include "Form.h"
+
+#include <cassert>
+
+void Form::create()
+{
+    assert(!m_created && "the create event is raised once");
+    m_created = true;
+    if (OnCreate)
+        OnCreate(this);
+}
+
+Rect Form::contentBounds() const
+{
+    Rect content;
+    for (const auto& component : m_components) {
+        const auto* control = dynamic_cast<const Control*>(component.get());
+        if (control && !control->Parent)
+            content = content.united(control->bounds());
+    }
+    return content;
+}

@@ -1,0 +1,93 @@
+// Painter's-algorithm compositing, row by row: opaque frames copy whole
+// runs, transparent ones skip their key colour pixel by pixel.
+#include "Scene.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+Scene::Scene(int width, int height, Rgb background)
+    : m_width(width)
+    , m_height(height)
+    , m_background(background)
+{
+}
+
+PictureFrame* Scene::addFrame(const FrameLayout& layout, std::shared_ptr<const Raster> picture)
+{
+    m_frames.push_back(std::make_unique<PictureFrame>(*this, layout, std::move(picture)));
+    PictureFrame* frame = m_frames.back().get();
+    if (frame->Visible)
+        invalidate(frame->paintedArea());
+    return frame;
+}
+
+void Scene::compose(const Rect& area, Raster& target, int originX, int originY) const
+{
+    const Rect clip = area.intersected(bounds()).intersected(
+        {originX, originY, target.width(), target.height()});
+    if (clip.isEmpty())
+        return;
+
+    for (int y = clip.top; y < clip.bottom(); ++y) {
+        Rgb* row = target.scanline(y - originY) + (clip.left - originX);
+        std::fill(row, row + clip.width, m_background);
+    }
+
+    for (const auto& frame : m_frames) {
+        if (!frame->Visible)
+            continue;
+        const Rect part = frame->paintedArea().intersected(clip);
+        if (part.isEmpty())
+            continue;
+        const Raster& picture = frame->picture();
+        const int pictureX = part.left - frame->Left;
+        const Rgb key = frame->keyColour();
+        for (int y = part.top; y < part.bottom(); ++y) {
+            const Rgb* src = picture.scanline(y - frame->Top) + pictureX;
+            Rgb* dst = target.scanline(y - originY) + (part.left - originX);
+            if (!frame->Transparent) {
+                std::memcpy(dst, src, static_cast<std::size_t>(part.width) * sizeof(Rgb));
+                continue;
+            }
+            for (int i = 0; i < part.width; ++i) {
+                if (!(src[i] == key))
+                    dst[i] = src[i];
+            }
+        }
+    }
+}
+
+Raster Scene::render(const Rect& area) const
+{
+    assert(!area.isEmpty());
+    Raster out(area.width, area.height, m_background);
+    compose(area, out, area.left, area.top);
+    return out;
+}
+
+void Scene::invalidate(const Rect& area)
+{
+    const Rect clipped = area.intersected(bounds());
+    if (clipped.isEmpty())
+        return;
+    // Areas inside one already pending add nothing; pending ones inside the
+    // new area are dropped, so a long run of moves keeps the list short.
+    if (std::any_of(m_dirty.begin(), m_dirty.end(),
+                    [&](const Rect& d) { return d.contains(clipped); }))
+        return;
+    std::erase_if(m_dirty, [&](const Rect& d) { return clipped.contains(d); });
+    m_dirty.push_back(clipped);
+    if (onInvalidate)
+        onInvalidate(clipped);
+}
+
+std::vector<Rect> Scene::repaint(Raster& buffer)
+{
+    assert(buffer.width() == m_width && buffer.height() == m_height);
+    std::vector<Rect> redrawn;
+    redrawn.swap(m_dirty);
+    for (const Rect& area : redrawn)
+        compose(area, buffer);
+    return redrawn;
+}

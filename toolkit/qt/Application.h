@@ -1,0 +1,49 @@
+// The application object: sets the process up for one picture pixel per
+// screen pixel, creates the main form, and runs the event loop until the
+// main window closes. An exception that escapes a handler is shown in a
+// message box and the loop goes on.
+#pragma once
+
+#include "Form.h"
+#include "FormWindow.h"
+
+#include <QApplication>
+#include <memory>
+
+class Application {
+public:
+    // Exits with a one-sentence message if there is no display to open.
+    Application(int& argc, char** argv);
+    ~Application();
+
+    // Creates the main form, then raises its create event.
+    template <typename F>
+    void createForm(F*& reference)
+    {
+        reference = new F();
+        m_form.reset(reference);
+        reference->create();
+    }
+
+    // Shows the main form and dispatches events until its window is closed.
+    int run();
+
+    [[nodiscard]] FormWindow* mainWindow() const { return m_window.get(); }
+
+    // Turns high-DPI scaling off; must run before any QApplication exists.
+    static void useDevicePixels();
+
+private:
+    std::unique_ptr<QApplication> m_qapp;
+    std::unique_ptr<Form> m_form;
+    std::unique_ptr<FormWindow> m_window;  // destroyed before the form it shows
+};
+
+// Qt's application with the default error report: Qt ends the event loop
+// when an exception leaves a slot, so it is caught here, where every event
+// passes, and reported once the current event is done.
+class ReportingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,44 @@
+// Label text, font and automatic width.
+#include "LabelView.h"
+
+#include "Convert.h"
+
+#include <QStringList>
+
+LabelView::LabelView(Label& label, QWidget* parent)
+    : QLabel(parent)
+    , m_label(label)
+{
+    QFont font;
+    QStringList families;
+    for (const std::string& family : label.Font.families)
+        families << QString::fromStdString(family);
+    font.setFamilies(families);
+    font.setPixelSize(label.Font.pixelSize);
+    font.setBold(label.Font.bold);
+    setFont(font);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toQColor(label.Color));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(0, 0, 0, 0);
+    setIndent(0);
+
+    move(label.bounds().left, label.bounds().top);
+    follow();
+    m_label.Changed = [this] { follow(); };
+}
+
+LabelView::~LabelView()
+{
+    m_label.Changed = nullptr;
+}
+
+void LabelView::follow()
+{
+    setText(QString::fromStdString(m_label.Caption.get()));
+    adjustSize();  // keeps the top-left corner, so longer text grows rightwards
+}

@@ -1,0 +1,24 @@
+// A scene panel on screen. It keeps a scene-sized buffer that the compositor
+// brings up to date only where frames changed, and copies the exposed part
+// of that buffer to the screen at one picture pixel per screen pixel.
+#pragma once
+
+#include "Panel.h"
+#include "Raster.h"
+
+#include <QWidget>
+
+class SceneView : public QWidget {
+public:
+    SceneView(const Panel& panel, QWidget* parent);
+    ~SceneView() override;
+
+    [[nodiscard]] const Raster& buffer() const { return m_buffer; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Scene& m_scene;
+    Raster m_buffer;
+};

@@ -1,0 +1,26 @@
+// Start, stop and tick delivery of a timer component.
+#include "TimerDriver.h"
+
+TimerDriver::TimerDriver(Timer& timer, QObject* parent)
+    : QObject(parent)
+    , m_timer(timer)
+{
+    connect(&m_qtimer, &QTimer::timeout, this, [this] { m_timer.tick(); });
+    m_timer.Changed = [this] { follow(); };
+    follow();
+}
+
+TimerDriver::~TimerDriver()
+{
+    m_timer.Changed = nullptr;
+}
+
+void TimerDriver::follow()
+{
+    if (!m_timer.Enabled) {
+        m_qtimer.stop();
+        return;
+    }
+    if (!m_qtimer.isActive() || m_qtimer.interval() != m_timer.Interval)
+        m_qtimer.start(m_timer.Interval);
+}
