@@ -5,6 +5,8 @@ TimerDriver::TimerDriver(Timer& timer, QObject* parent)
     : QObject(parent)
     , m_timer(timer)
 {
+    // Precise, so that a fresh interval is the full interval, not one rounded to the system's slack.
+    m_qtimer.setTimerType(Qt::PreciseTimer);
     connect(&m_qtimer, &QTimer::timeout, this, [this] { m_timer.tick(); });
     m_timer.Changed = [this] { follow(); };
     follow();

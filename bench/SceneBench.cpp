@@ -1,0 +1,74 @@
+// What the scene costs to draw: the whole 873 × 489 scene, the areas one
+// animation tick changes (22 sprites and 6 dash frames moved), and a plain
+// copy of a scene's worth of pixels for comparison.
+#include "Scene.h"
+#include "TForm1.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct StartedForm {
+    StartedForm()
+    {
+        Form1 = &form;
+        form.create();
+    }
+    ~StartedForm() { Form1 = nullptr; }
+    TForm1 form;
+};
+
+void BM_ComposeWholeScene(benchmark::State& state)
+{
+    StartedForm started;
+    const Scene& scene = *started.form.Panel2->scene();
+    Raster buffer(scene.width(), scene.height());
+    for (auto _ : state) {
+        scene.compose(scene.bounds(), buffer);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(state.iterations() * scene.width() * scene.height() * 3);
+}
+BENCHMARK(BM_ComposeWholeScene);
+
+// Moves the frames a tick moves, 4 px for particles and 2 px for dashes,
+// then repaints only what changed.
+void BM_RepaintOneTick(benchmark::State& state)
+{
+    StartedForm started;
+    TForm1& f = started.form;
+    Scene& scene = *f.Panel2->scene();
+    Raster buffer(scene.width(), scene.height());
+    for (PictureFrame* dash : {f.Image39, f.Image40, f.Image41, f.Image42, f.Image43, f.Image44})
+        dash->Visible = true;
+    scene.repaint(buffer);
+    int step = 0;
+    for (auto _ : state) {
+        const int d = (step++ % 2) ? 1 : -1;
+        for (int i = FirstElectron; i <= LastHole; ++i)
+            f.Particles[i]->Left = f.Particles[i]->Left + 4 * d;
+        for (PictureFrame* dash : {f.Image39, f.Image40})
+            dash->Top = dash->Top + 2 * d;
+        for (PictureFrame* dash : {f.Image41, f.Image42, f.Image43, f.Image44})
+            dash->Left = dash->Left + 2 * d;
+        benchmark::DoNotOptimize(scene.repaint(buffer));
+    }
+}
+BENCHMARK(BM_RepaintOneTick);
+
+void BM_CopySceneSizedBuffer(benchmark::State& state)
+{
+    const std::size_t bytes = 873u * 489u * 3u;
+    std::vector<unsigned char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * bytes));
+}
+BENCHMARK(BM_CopySceneSizedBuffer);
+
+} // namespace
