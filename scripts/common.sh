@@ -1,0 +1,48 @@
+# Shared by scripts/run and scripts/test: installs what a fresh Debian 12
+# machine lacks, and builds. Works as root and for a user with sudo rights;
+# when started through sudo, it builds and runs as the user who called it.
+
+packages=(
+    cmake make g++ qt6-base-dev   # build
+    fonts-liberation2             # the read-out's bold serif face
+    libgtest-dev libbenchmark-dev # tests and benchmarks
+    xvfb xdotool x11-apps         # end-to-end test: X server, keys, screenshots (xwd)
+    x11-xserver-utils             # xrdb: the end-to-end test's desktop scale
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "Installing packages needs root: run this as root or install sudo." >&2
+        exit 1
+    fi
+}
+
+# Started through sudo: keep the build tree and the program the user's own.
+as_user() {
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+        sudo -u "$SUDO_USER" --preserve-env=DISPLAY,XAUTHORITY,WAYLAND_DISPLAY,XDG_RUNTIME_DIR,CI "$@"
+    else
+        "$@"
+    fi
+}
+
+install_missing_packages() {
+    local missing=() package
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    as_user cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    as_user cmake --build build --parallel "$(nproc)" "$@"
+}
