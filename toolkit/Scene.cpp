@@ -29,10 +29,13 @@ void Scene::compose(const Rect& area, Raster& target, int originX, int originY) 
     if (clip.isEmpty())
         return;
 
-    for (int y = clip.top; y < clip.bottom(); ++y) {
-        Rgb* row = target.scanline(y - originY) + (clip.left - originX);
-        std::fill(row, row + clip.width, m_background);
-    }
+    // Filling 3-byte pixels one by one is several times slower than copying
+    // bytes, so one row is filled and then copied to the others.
+    const std::size_t rowBytes = static_cast<std::size_t>(clip.width) * sizeof(Rgb);
+    Rgb* firstRow = target.scanline(clip.top - originY) + (clip.left - originX);
+    std::fill(firstRow, firstRow + clip.width, m_background);
+    for (int y = clip.top + 1; y < clip.bottom(); ++y)
+        std::memcpy(target.scanline(y - originY) + (clip.left - originX), firstRow, rowBytes);
 
     for (const auto& frame : m_frames) {
         if (!frame->Visible)
