@@ -45,6 +45,11 @@ public:
 
 private:
     void createFrames();
+
+    // The selector position whose bias state the scene was last switched to
+    // (the opening scene is that of 0). A change that skips positions steps
+    // through the ones between this and the new position.
+    int m_scenePosition = 0;
 };
 
 // The one main window, valid from before its create event until exit.
