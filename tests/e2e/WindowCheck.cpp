@@ -1,65 +1,187 @@
-// Compares a screenshot of the real window with the compositor's rendering
-// of the scene the program should show after the selector has been stepped
-// from 0 to a given position. The control panel is Qt's own drawing and is
-// left out; everything else must match to the pixel.
+// Checks screenshots of the real window against the compositor's rendering
+// of the scene the program should show. The selector is replayed in the
+// model through the same positions, one step at a time, that the keys gave
+// the program. The control panel is Qt's own drawing and is left out.
 //
-//   window_check <screenshot.xwd> <position>
-//   exit 0: match, 1: mismatch, 2: unusable input
+//   window_check scene  <shot.xwd> <position>...  every scene pixel matches
+//   window_check state  <shot.xwd> <position>...  as scene, but the moving
+//       particles are left out and the dash zones may show red; dashes must
+//       show exactly in the animated states
+//   window_check dashes <earlier.xwd> <later.xwd> forward|reverse
+//       the dashes along the top wire moved that way (clockwise or not)
+//
+// Exit status: 0 the check holds, 1 it does not, 2 unusable input,
+// 3 (dashes) the two shots show the same phase: take another.
 #include "TForm1.h"
 #include "XwdImage.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+// Where particles can stand in any state, and where the six dash frames can
+// lie over all phases.
+const Rect ParticleRows{0, 160, 873, 80};
+const Rect DashZones[] = {
+    {246, 341, 73, 3}, {338, 341, 71, 3}, {246, 459, 73, 3},
+    {336, 459, 73, 3}, {246, 342, 3, 121}, {406, 342, 3, 121},
+};
+
+bool inside(const Rect& r, int x, int y) { return x >= r.left && x < r.right() && y >= r.top && y < r.bottom(); }
+
+bool inDashZone(int x, int y)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <screenshot.xwd> <position>\n", argv[0]);
-        return 2;
-    }
+    for (const Rect& zone : DashZones)
+        if (inside(zone, x, y))
+            return true;
+    return false;
+}
+
+std::optional<Raster> load(const char* path)
+{
     std::string error;
-    const auto shot = readXwd(argv[1], &error);
-    if (!shot) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
-        return 2;
-    }
+    auto shot = readXwd(path, &error);
+    if (!shot)
+        std::fprintf(stderr, "%s: %s\n", path, error.c_str());
+    return shot;
+}
 
+struct Model {
     TForm1 form;
-    Form1 = &form;
-    form.create();
-    const int target = std::atoi(argv[2]);
-    while (form.ScrollBar1->Position != target)
-        form.ScrollBar1->Position = form.ScrollBar1->Position + (target > 0 ? 1 : -1);
-    const Raster expected = form.Panel2->scene()->render();
+    explicit Model(const std::vector<int>& path)
+    {
+        Form1 = &form;
+        form.create();
+        for (int position : path) {
+            while (form.ScrollBar1->Position != position)
+                form.ScrollBar1->Position =
+                    form.ScrollBar1->Position + (position > form.ScrollBar1->Position ? 1 : -1);
+        }
+    }
+    [[nodiscard]] bool animated() const
+    {
+        return form.Timer1->Enabled || form.Timer2->Enabled || form.Timer3->Enabled;
+    }
+};
 
-    if (shot->width() != expected.width() || shot->height() != expected.height()) {
-        std::printf("window is %d x %d, the scene %d x %d\n", shot->width(), shot->height(),
+int compare(const Raster& shot, Model& model, bool moving)
+{
+    TForm1& f = model.form;
+    if (moving) {
+        for (int i = FirstElectron; i <= LastHole; ++i)
+            f.Particles[i]->Visible = false;
+        for (PictureFrame* dash : {f.Image39, f.Image40, f.Image41, f.Image42, f.Image43, f.Image44})
+            dash->Visible = false;
+    }
+    const Raster expected = f.Panel2->scene()->render();
+    if (shot.width() != expected.width() || shot.height() != expected.height()) {
+        std::printf("window is %d x %d, the scene %d x %d\n", shot.width(), shot.height(),
                     expected.width(), expected.height());
         return 1;
     }
-    const Rect controls = form.Panel1->bounds();
-    long differing = 0;
+    const Rect controls = f.Panel1->bounds();
+    long differing = 0, red = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x) {
-            if (controls.intersects({x, y, 1, 1}) || shot->at(x, y) == expected.at(x, y))
+            const Rgb got = shot.at(x, y);
+            if (inside(controls, x, y) || got == expected.at(x, y))
                 continue;
+            if (moving && inside(ParticleRows, x, y))
+                continue;
+            if (moving && inDashZone(x, y) && got == Red) {
+                ++red;
+                continue;
+            }
             if (differing++ == 0) {
                 firstX = x;
                 firstY = y;
             }
         }
     if (differing > 0) {
-        const Rgb got = shot->at(firstX, firstY), want = expected.at(firstX, firstY);
+        const Rgb got = shot.at(firstX, firstY), want = expected.at(firstX, firstY);
         std::printf("%ld pixels differ; first at (%d, %d): %d,%d,%d instead of %d,%d,%d\n",
                     differing, firstX, firstY, got.r, got.g, got.b, want.r, want.g, want.b);
         return 1;
     }
-    const Rgb panel = shot->at(controls.left + 5, controls.top + 5);
+    if (moving && (red > 0) != model.animated()) {
+        std::printf("%ld red dash pixels, but the state is %s\n", red,
+                    model.animated() ? "animated" : "still");
+        return 1;
+    }
+    const Rgb panel = shot.at(controls.left + 5, controls.top + 5);
     if (!(panel == SkyBlue)) {
         std::printf("control panel is %d,%d,%d, not sky blue\n", panel.r, panel.g, panel.b);
         return 1;
     }
     return 0;
+}
+
+// Left edge, modulo the 16-px dash period, of the top-left dash frame: its
+// columns 262-302 lie inside the frame at every phase.
+int dashPhase(const Raster& shot)
+{
+    constexpr int row = 342;
+    for (int offset = 0; offset < 16; ++offset) {
+        bool fits = true;
+        for (int x = 262; x <= 302 && fits; ++x)
+            fits = (shot.at(x, row) == Red) == (((x - offset) % 16 + 16) % 16 < 8);
+        if (fits)
+            return offset;
+    }
+    return -1;
+}
+
+int checkDashes(const Raster& earlier, const Raster& later, bool forward)
+{
+    const int a = dashPhase(earlier), b = dashPhase(later);
+    if (a < 0 || b < 0) {
+        std::printf("no regular dashes along the top wire\n");
+        return 1;
+    }
+    const int moved = ((b - a) % 16 + 16) % 16;
+    if (moved == 0 || moved == 8)
+        return 3;
+    const bool rightwards = moved < 8;
+    if (rightwards != forward) {
+        std::printf("dashes moved %d px %s\n", rightwards ? moved : 16 - moved,
+                    rightwards ? "right" : "left");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s scene|state <shot.xwd> <position>...\n"
+                             "       %s dashes <earlier.xwd> <later.xwd> forward|reverse\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    if (mode == "dashes") {
+        if (argc != 5)
+            return 2;
+        const auto earlier = load(argv[2]);
+        const auto later = load(argv[3]);
+        if (!earlier || !later)
+            return 2;
+        return checkDashes(*earlier, *later, std::strcmp(argv[4], "forward") == 0);
+    }
+    const auto shot = load(argv[2]);
+    if (!shot || (mode != "scene" && mode != "state"))
+        return 2;
+    std::vector<int> path;
+    for (int i = 3; i < argc; ++i)
+        path.push_back(std::atoi(argv[i]));
+    Model model(path);
+    return compare(*shot, model, mode == "state");
 }

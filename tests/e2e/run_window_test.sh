@@ -32,17 +32,21 @@ echo 'Xft.dpi: 144' | xrdb -merge
 export QT_SCALE_FACTOR=1.5
 
 "$program" >"$work/program.log" 2>&1 &
-pids+=($!)
+app=$!
+pids+=($app)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skrzevid$' | head -n1) \
     || { echo "FAIL: no window appeared"; cat "$work/program.log"; exit 1; }
 xdotool windowfocus --sync "$window"
 
-# Takes screenshots until the window shows the scene of `position`.
-expect_scene() {
-    local position=$1 what=$2
+# Takes screenshots until one passes `window_check <mode> <shot> <path...>`.
+expect() {
+    local what=$1
+    shift
+    local mode=$1
+    shift
     for _ in $(seq 50); do
         xwd -silent -id "$window" -out "$work/shot.xwd"
-        if "$check" "$work/shot.xwd" "$position" >"$work/check.log"; then
+        if "$check" "$mode" "$work/shot.xwd" "$@" >"$work/check.log"; then
             echo "ok: $what"
             return 0
         fi
@@ -52,12 +56,52 @@ expect_scene() {
     exit 1
 }
 
-expect_scene 0 "opening scene"
+# Two screenshots a little apart must show the dashes moved `direction`.
+expect_dashes() {
+    local direction=$1 status
+    for _ in $(seq 20); do
+        xwd -silent -id "$window" -out "$work/a.xwd"
+        sleep 0.12
+        xwd -silent -id "$window" -out "$work/b.xwd"
+        status=0
+        "$check" dashes "$work/a.xwd" "$work/b.xwd" "$direction" >"$work/check.log" || status=$?
+        case $status in
+            0) echo "ok: dashes crawl $direction"; return 0 ;;
+            3) continue ;;  # no tick fell between the two shots
+            *) echo "FAIL: dashes $direction: $(cat "$work/check.log")"; exit 1 ;;
+        esac
+    done
+    echo "FAIL: the dashes did not move"
+    exit 1
+}
+
+# While nothing animates the program must not wake up at all.
+expect_sleeping() {
+    local before after
+    sleep 0.5
+    before=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status")
+    sleep 2
+    after=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status")
+    [ "$before" = "$after" ] || { echo "FAIL: $((after - before)) wake-ups in 2 s at rest"; exit 1; }
+    echo "ok: no wake-ups at rest"
+}
+
+expect "opening scene" scene 0
+expect_sleeping
 # The selector has the focus from the start: no click first.
 xdotool key Right
-sleep 0.3
+expect "one step right shows 0.2 V with forward signs and dashes" state 1
+expect_dashes forward
+xdotool key Left Left
+expect "two steps left show -0.1 V with the reversed battery" state 1 -1
+expect_dashes reverse
 xdotool key Right
-expect_scene 2 "two steps right show the 0.4 V scene"
+expect "0 V after -0.1 V keeps the reversed battery, all at home" scene 1 -1 0
+xdotool key End
+expect "End from 0 V shows 0.6 V as if stepped there" state 1 -1 0 3
+xdotool key Left
+expect "0.4 V: everything at rest again" state 1 -1 0 3 2
+expect_sleeping
 
-kill "${pids[1]}"
+kill "$app"
 echo "window test passed"

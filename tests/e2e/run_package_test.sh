@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# End-to-end test of the Debian package: builds it with cpack in folders of
+# its own, and checks its fields and its files. As root with CI=true (a
+# machine the test may change) it also installs the package with apt, starts
+# the program the way the desktop entry says on its own Xvfb screen, and
+# waits for the window.
+#   run_package_test.sh <source_dir>
+set -euo pipefail
+source_dir=$1
+id=io.github.skrzevid.Skrzevid
+work=$(mktemp -d)
+pids=()
+remove_package=false
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    # Leave the machine with the packages it had.
+    if $remove_package; then
+        DEBIAN_FRONTEND=noninteractive apt-get remove -y -q skrzevid >"$work/remove.log" 2>&1 \
+            || { echo "could not remove the package:"; cat "$work/remove.log"; }
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Runs a step quietly; shows its log only when it fails.
+step() {
+    local name=$1
+    shift
+    "$@" >"$work/$name.log" 2>&1 || { echo "FAIL: $name"; cat "$work/$name.log"; exit 1; }
+}
+
+# Without the tests, `all` is just the program: what a packager builds.
+step configure cmake -S "$source_dir" -B "$work/build" -DSKRZEVID_BUILD_TESTS=OFF
+step build cmake --build "$work/build" --parallel "$(nproc)"
+step cpack cpack --config "$work/build/CPackConfig.cmake" -B "$work/package"
+
+debs=("$work"/package/skrzevid_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] \
+    || { echo "FAIL: cpack wrote no single skrzevid_*.deb:"; ls "$work/package"; exit 1; }
+deb=${debs[0]}
+dpkg-deb --info "$deb" >"$work/info" || { echo "FAIL: dpkg-deb cannot read $deb"; exit 1; }
+field() { dpkg-deb --field "$deb" "$1"; }
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+[ "$(field Package)" = skrzevid ] || fail "package name is '$(field Package)'"
+expected_name="skrzevid_$(field Version)_$(dpkg --print-architecture).deb"
+[ "$(basename "$deb")" = "$expected_name" ] || fail "file is $(basename "$deb"), not $expected_name"
+depends=$(field Depends)
+for dependency in libqt6widgets6 fonts-liberation2; do
+    # A whole package name in the list, with or without a version.
+    grep -Eq "(^|[,|] *)$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency: $depends"
+done
+
+# Exactly these files, all under /usr, the program executable.
+dpkg-deb --contents "$deb" >"$work/contents"
+awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' "$work/contents" | sort >"$work/files"
+{
+    echo /usr/bin/skrzevid
+    echo "/usr/share/applications/$id.desktop"
+    echo "/usr/share/metainfo/$id.metainfo.xml"
+    echo "/usr/share/icons/hicolor/scalable/apps/$id.svg"
+    for size in 16 24 32 48 64 128 256; do
+        echo "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    done
+} | sort >"$work/expected"
+diff -u "$work/expected" "$work/files" >"$work/files.diff" \
+    || fail "the package's files differ from the expected ones (-expected +packaged):
+$(cat "$work/files.diff")"
+grep -Eq '^-rwxr-xr-x .* \./usr/bin/skrzevid$' "$work/contents" || fail "/usr/bin/skrzevid is not executable"
+
+[ "$failures" -eq 0 ] || { echo "package fields:"; cat "$work/info"; exit 1; }
+echo "ok: $(basename "$deb"), Depends: $depends"
+
+if [ "$(id -u)" -ne 0 ] || [ "${CI:-}" != true ]; then
+    echo "skipped: installing the package, which runs only as root with CI=true"
+    echo "package test passed"
+    exit 0
+fi
+
+for tool in apt-get Xvfb xdotool xprop; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+dpkg-query -W -f='${Status}' skrzevid 2>/dev/null | grep -q "install ok installed" || remove_package=true
+# --reinstall: an installed copy of the same version must not stand in for this build.
+(cd "$work/package" && step install env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --reinstall "./$(basename "$deb")")
+
+# The command as a menu would run it: Exec without its field codes, found on PATH.
+entry=/usr/share/applications/$id.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n1)
+read -r -a command <<<"${exec_line//%[a-zA-Z]/}"
+[ ${#command[@]} -gt 0 ] || { echo "FAIL: $entry has no Exec line"; exit 1; }
+[ "$(command -v "${command[0]}")" = /usr/bin/skrzevid ] \
+    || { echo "FAIL: Exec's '${command[0]}' is '$(command -v "${command[0]}")', not the installed /usr/bin/skrzevid"; exit 1; }
+
+# -displayfd picks a free display number, so parallel runs do not collide.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+(cd / && exec "${command[@]}") >"$work/program.log" 2>&1 &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skrzevid$' | head -n1) \
+    || { echo "FAIL: the installed program showed no window named Skrzevid"; cat "$work/program.log"; exit 1; }
+echo "ok: '$exec_line' from the installed desktop entry opened the window"
+
+# A dock puts the window under this entry only if its class is StartupWMClass.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+xprop -id "$window" WM_CLASS | grep -Fq "\"$wm_class\"" \
+    || { echo "FAIL: the window's class is not '$wm_class': $(xprop -id "$window" WM_CLASS)"; exit 1; }
+
+echo "package test passed"
