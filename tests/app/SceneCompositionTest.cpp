@@ -1,6 +1,7 @@
 // How the pictures lie on one another in the scene: the opaque frames over
 // the band diagrams hide only white, and the reversed-battery overlay joins
 // the circuit's bottom wire seamlessly.
+#include "CurrentIndicator.h"
 #include "FormFixture.h"
 
 #include <string>
@@ -48,4 +49,41 @@ TEST_F(SceneCompositionTest, ReversedBatteryContinuesTheBottomWire)
             for (int y = 484; y < 489; ++y)
                 EXPECT_EQ(scene.at(x, y), White) << x << "," << y << ", overlay " << overlay;
     }
+}
+
+// The wires, in scene pixels, as the circuit picture draws them.
+bool onWire(int x, int y)
+{
+    const bool top = (y == 339 || y == 340) && x >= 244 && x <= 410;
+    const bool bottom = (y == 462 || y == 463) && x >= 244 && x <= 410;
+    const bool sides = (x == 244 || x == 245 || x == 409 || x == 410) && y >= 339 && y <= 463;
+    return top || bottom || sides;
+}
+
+TEST_F(SceneCompositionTest, DashesLineTheWiresWithoutEverTouchingThem)
+{
+    TForm1& f = form();
+    const std::vector<PictureFrame*> dashes{f.Image39, f.Image40, f.Image41,
+                                            f.Image42, f.Image43, f.Image44};
+    for (PictureFrame* dash : dashes)
+        dash->Visible = true;
+    for (bool forward : {true, false})
+        for (int phase = 0; phase < 8; ++phase) {
+            Phase = phase;
+            forward ? PlaceDashesForward() : PlaceDashesReverse();
+            const Raster scene = f.Panel2->scene()->render();
+            int red = 0;
+            for (int y = 330; y < 489; ++y)
+                for (int x = 232; x < 425; ++x) {
+                    if (!(scene.at(x, y) == Red))
+                        continue;
+                    ++red;
+                    EXPECT_FALSE(onWire(x, y)) << x << "," << y << " phase " << phase;
+                    EXPECT_FALSE(x >= 318 && x <= 337 && y <= 343) << "by the diode at " << x;
+                    EXPECT_FALSE(x >= 318 && x <= 335 && y >= 459) << "by the battery at " << x;
+                }
+            // Four dashes of 8 × 3 in each horizontal frame, seven of 3 × 8 in each
+            // vertical one, less where they overlap at the corners.
+            EXPECT_GT(red, 4 * 4 * 24 + 2 * 7 * 24 - 4 * 3 * 3) << "phase " << phase;
+        }
 }
