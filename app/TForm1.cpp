@@ -84,6 +84,10 @@ TForm1::TForm1()
     Timer3 = make<Timer>(150, false);
 
     ActiveControl = ScrollBar1;
+    Label1->AccessibleName = "Napětí na diodě";
+    Label1->AccessibleDescription = "Napětí přiložené na tunelovou diodu";
+    ScrollBar1->AccessibleName = "Volba napětí";
+    ScrollBar1->ValueLabel = Label1;  // also its description, which follows the read-out
     OnCreate = bind(this, &TForm1::FormCreate);
     ScrollBar1->OnChange = bind(this, &TForm1::ScrollBar1Change);
     Timer1->OnTimer = bind(this, &TForm1::Timer1Timer);

@@ -6,6 +6,8 @@
 #include "Component.h"
 #include "Rect.h"
 
+#include <string>
+
 class Control : public Component {
 public:
     Control(Control* parent, const Rect& bounds)
@@ -16,6 +18,10 @@ public:
 
     Control* const Parent;
     [[nodiscard]] const Rect& bounds() const { return m_bounds; }
+
+    // What assistive technology announces for the control (UTF-8).
+    std::string AccessibleName;
+    std::string AccessibleDescription;
 
 protected:
     Rect m_bounds;

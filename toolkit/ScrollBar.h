@@ -1,9 +1,11 @@
 // A horizontal selector over the integers Min..Max. Every change of Position,
 // whatever its cause, raises OnChange once, after the new value is in place;
-// assigning the current value raises nothing.
+// assigning the current value raises nothing. A label can read out its value
+// for assistive technology, in the words the handler gave it.
 #pragma once
 
 #include "Control.h"
+#include "Label.h"
 #include "Property.h"
 
 #include <algorithm>
@@ -24,6 +26,7 @@ public:
     const int Max;
     Property<int, ScrollBar> Position;
     NotifyEvent OnChange;
+    const Label* ValueLabel = nullptr;
 
 private:
     void setPosition(int position)
@@ -32,8 +35,9 @@ private:
         if (position == Position)
             return;
         Position.m_value = position;
-        notifyChanged();
         if (OnChange)
             OnChange(this);
+        // After the handler, so that the screen and a value label agree.
+        notifyChanged();
     }
 };

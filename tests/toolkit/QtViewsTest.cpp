@@ -10,6 +10,7 @@
 #include "TForm1.h"
 #include "TimerDriver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -124,6 +125,32 @@ TEST_F(ShownForm, ScenePanelShowsTheCompositorsPicture)
         ASSERT_EQ(0, std::memcmp(shot.constScanLine(y), expected.scanline(y),
                                  static_cast<std::size_t>(expected.width()) * 3))
             << "row " << y;
+}
+
+TEST_F(ShownForm, SelectorAndReadOutSpeakCzechAndTheSelectorsValueIsTheReadOut)
+{
+    m_form->ScrollBar1->OnChange = [this](Component*) {
+        m_form->Label1->Caption = "Napětí: 0,2V";
+    };
+    press(Qt::Key_Right);
+
+    QAccessibleInterface* selectorFace = QAccessible::queryAccessibleInterface(selector());
+    ASSERT_NE(selectorFace, nullptr);
+    EXPECT_EQ(selectorFace->role(), QAccessible::Slider);
+    EXPECT_EQ(selectorFace->text(QAccessible::Name), QString::fromUtf8("Volba napětí"));
+    EXPECT_EQ(selectorFace->text(QAccessible::Value), QString::fromUtf8("Napětí: 0,2V"));
+    EXPECT_EQ(selectorFace->text(QAccessible::Description), QString::fromUtf8("Napětí: 0,2V"));
+    ASSERT_NE(selectorFace->valueInterface(), nullptr);
+    EXPECT_EQ(selectorFace->valueInterface()->currentValue().toInt(), 1);
+    EXPECT_EQ(selectorFace->valueInterface()->minimumValue().toInt(), -1);
+    EXPECT_EQ(selectorFace->valueInterface()->maximumValue().toInt(), 3);
+
+    QAccessibleInterface* readOutFace =
+        QAccessible::queryAccessibleInterface(window->viewOf(m_form->Label1));
+    ASSERT_NE(readOutFace, nullptr);
+    EXPECT_EQ(readOutFace->text(QAccessible::Name), QString::fromUtf8("Napětí na diodě"));
+    EXPECT_EQ(readOutFace->text(QAccessible::Description),
+              QString::fromUtf8("Napětí přiložené na tunelovou diodu"));
 }
 
 TEST(TimerDriver, EnablingARunningTimerKeepsItsInterval)

@@ -26,6 +26,8 @@ LabelView::LabelView(Label& label, QWidget* parent)
     setTextFormat(Qt::PlainText);
     setContentsMargins(0, 0, 0, 0);
     setIndent(0);
+    setAccessibleName(QString::fromStdString(label.AccessibleName));
+    setAccessibleDescription(QString::fromStdString(label.AccessibleDescription));
 
     move(label.bounds().left, label.bounds().top);
     follow();

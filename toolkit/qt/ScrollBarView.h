@@ -12,6 +12,11 @@ public:
     ScrollBarView(ScrollBar& scrollBar, QWidget* parent);
     ~ScrollBarView() override;
 
+    // The value as assistive technology should speak it.
+    [[nodiscard]] QString valueText() const;
+
 private:
+    void follow();
+
     ScrollBar& m_scrollBar;
 };

@@ -1,0 +1,28 @@
+// What assistive technology learns of a scroll bar: a slider whose value is
+// spoken in the words of its value label ("Napětí: 0,2V") rather than as a
+// bare number.
+#pragma once
+
+#include <QAccessibleWidget>
+
+class ScrollBarView;
+
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ScrollBarAccessible(ScrollBarView* view);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    [[nodiscard]] QString text(QAccessible::Text kind) const override;
+
+    [[nodiscard]] QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    [[nodiscard]] QVariant maximumValue() const override;
+    [[nodiscard]] QVariant minimumValue() const override;
+    [[nodiscard]] QVariant minimumStepSize() const override;
+
+private:
+    [[nodiscard]] ScrollBarView* view() const;
+};
+
+// For QAccessible::installFactory.
+QAccessibleInterface* scrollBarAccessibleFactory(const QString& className, QObject* object);
