@@ -53,7 +53,7 @@ void Application::useDevicePixels()
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv, const char* desktopId)
 {
     if (!displayAvailable()) {
         std::fputs("Skrzevid needs a graphical desktop, but no display was found "
@@ -63,6 +63,7 @@ Application::Application(int& argc, char** argv)
     }
     useDevicePixels();
     m_qapp = std::make_unique<ReportingApplication>(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
 }
 
 Application::~Application() = default;

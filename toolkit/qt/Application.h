@@ -13,7 +13,9 @@
 class Application {
 public:
     // Exits with a one-sentence message if there is no display to open.
-    Application(int& argc, char** argv);
+    // `desktopId` names the program's desktop entry, so that a desktop can
+    // match the window with its menu entry and icon.
+    Application(int& argc, char** argv, const char* desktopId);
     ~Application();
 
     // Creates the main form, then raises its create event.
