@@ -8,6 +8,9 @@ packages=(
     libgtest-dev libbenchmark-dev # tests and benchmarks
     xvfb xdotool x11-apps         # end-to-end test: X server, keys, screenshots (xwd)
     x11-xserver-utils             # xrdb: the end-to-end test's desktop scale
+    x11-utils                     # xprop: the package test reads the window's class
+    dpkg-dev                      # dpkg-shlibdeps: the Debian package's library Depends
+    desktop-file-utils appstream  # tests: validators of the desktop entry and the metainfo
 )
 
 as_root() {
@@ -42,7 +45,16 @@ install_missing_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-build() {
-    as_user cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    as_user cmake --build build --parallel "$(nproc)" "$@"
+# configure <build folder> [cmake options...]
+configure() {
+    local folder=$1
+    shift
+    as_user cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+# compile <build folder> [cmake --build options...]
+compile() {
+    local folder=$1
+    shift
+    as_user cmake --build "$folder" --parallel "$(nproc)" "$@"
 }

@@ -78,8 +78,9 @@ protected:
         ASSERT_EQ(f.Image6->Visible.get(), reverse) << context;
         ASSERT_EQ(f.Image33->Visible.get(), forward) << context;
         ASSERT_EQ(f.Image34->Visible.get(), forward) << context;
-        if (position != 0)
+        if (position != 0) {
             ASSERT_EQ(f.Image38->Visible.get(), reverse) << context;
+        }
         ASSERT_TRUE(f.Image37->Visible) << context;
 
         for (int i = FirstElectron; i <= LastHole; ++i) {

@@ -104,4 +104,10 @@ expect "0.4 V: everything at rest again" state 1 -1 0 3 2
 expect_sleeping
 
 kill "$app"
+wait "$app" 2>/dev/null || true
+# A sanitizer build reports here; any report is a failure.
+if grep -E "runtime error|AddressSanitizer|LeakSanitizer" "$work/program.log"; then
+    echo "FAIL: the program reported the errors above"
+    exit 1
+fi
 echo "window test passed"
