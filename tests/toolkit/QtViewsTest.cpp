@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -74,6 +76,28 @@ TEST_F(ShownForm, KeysMoveTheSelectorOneStepAndRaiseOneChangeEach)
     press(Qt::Key_PageUp); // a page is one step too
     EXPECT_EQ(changes, (std::vector<int>{1, 2, 1, 3, -1, 0}));
     EXPECT_EQ(static_cast<QScrollBar*>(selector())->value(), 0);
+}
+
+TEST_F(ShownForm, DraggingTheThumbSetsThePositionUnderIt)
+{
+    auto* bar = static_cast<QScrollBar*>(selector());
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarSlider, bar);
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
+    for (int x = thumb.center().x(); x <= bar->width(); x += 3)
+        QTest::mouseMove(bar, {x, thumb.center().y()});
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, {bar->width(), thumb.center().y()});
+    EXPECT_EQ(m_form->ScrollBar1->Position, 3);
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(ShownForm, MovingTheComponentMovesTheWidgetWithOneEvent)
