@@ -5,6 +5,22 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <iterator>
+
+namespace {
+
+// Filling 3-byte pixels one by one is several times slower than copying
+// bytes, so one row is filled and then copied to the others.
+void fill(Raster& target, const Rect& area, int originX, int originY, Rgb colour)
+{
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width) * sizeof(Rgb);
+    Rgb* firstRow = target.scanline(area.top - originY) + (area.left - originX);
+    std::fill(firstRow, firstRow + area.width, colour);
+    for (int y = area.top + 1; y < area.bottom(); ++y)
+        std::memcpy(target.scanline(y - originY) + (area.left - originX), firstRow, rowBytes);
+}
+
+} // namespace
 
 Scene::Scene(int width, int height, Rgb background)
     : m_width(width)
@@ -29,15 +45,17 @@ void Scene::compose(const Rect& area, Raster& target, int originX, int originY) 
     if (clip.isEmpty())
         return;
 
-    // Filling 3-byte pixels one by one is several times slower than copying
-    // bytes, so one row is filled and then copied to the others.
-    const std::size_t rowBytes = static_cast<std::size_t>(clip.width) * sizeof(Rgb);
-    Rgb* firstRow = target.scanline(clip.top - originY) + (clip.left - originX);
-    std::fill(firstRow, firstRow + clip.width, m_background);
-    for (int y = clip.top + 1; y < clip.bottom(); ++y)
-        std::memcpy(target.scanline(y - originY) + (clip.left - originX), firstRow, rowBytes);
+    // Everything under an opaque frame that covers the whole area is hidden,
+    // so drawing starts at the topmost such frame, or else at the background.
+    const auto covering = std::find_if(m_frames.rbegin(), m_frames.rend(), [&](const auto& frame) {
+        return frame->Visible && !frame->Transparent && frame->paintedArea().contains(clip);
+    });
+    if (covering == m_frames.rend())
+        fill(target, clip, originX, originY, m_background);
+    const auto first = covering == m_frames.rend() ? m_frames.begin() : std::prev(covering.base());
 
-    for (const auto& frame : m_frames) {
+    for (auto it = first; it != m_frames.end(); ++it) {
+        const PictureFrame* frame = it->get();
         if (!frame->Visible)
             continue;
         const Rect part = frame->paintedArea().intersected(clip);

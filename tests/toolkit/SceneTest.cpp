@@ -92,6 +92,8 @@ TEST(Scene, FrameLargerThanItsPictureLeavesTheRestUnpainted)
     scene.addFrame({0, 0, 4, 3, true, false}, picture({"GGGG", "GGGG", "GGGG"}));
     scene.addFrame({0, 0, 4, 3, true, false}, picture({"KK", "KW"}));  // opaque, 2 × 2
     EXPECT_EQ(letters(scene.render()), (Rows{"KKGG", "KWGG", "GGGG"}));
+    // Inside the frame but beyond its picture, what lies below still shows.
+    EXPECT_EQ(letters(scene.render({1, 1, 3, 2})), (Rows{"WGG", "GGG"}));
 }
 
 TEST(Scene, FrameSmallerThanItsPictureShowsOnlyItsTopLeftCornerWhichMovesWithIt)
