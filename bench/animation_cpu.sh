@@ -6,23 +6,15 @@
 set -euo pipefail
 program=${1:-build/app/skrzevid}
 seconds=${2:-10}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/screen.sh
+source "$(dirname "$0")/../tests/e2e/screen.sh"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-"$program" 2>/dev/null &
+need_tools Xvfb xdotool
+start_xvfb
+"$program" >"$work/program.log" 2>&1 &
 app=$!
-pids+=($app)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skrzevid$' | head -n1)
+pids+=("$app")
+window=$(find_window "$work/program.log")
 xdotool windowfocus --sync "$window"
 
 cpu_ns() { awk '{print $1}' "/proc/$app/schedstat"; }

@@ -11,6 +11,7 @@ packages=(
     x11-utils                     # xprop: the package test reads the window's class
     dpkg-dev                      # dpkg-shlibdeps: the Debian package's library Depends
     desktop-file-utils appstream  # tests: validators of the desktop entry and the metainfo
+    strace dbus-daemon            # no-I/O test: traces the program on a session bus of its own
 )
 
 as_root() {

@@ -8,20 +8,19 @@
 set -euo pipefail
 source_dir=$1
 id=io.github.skrzevid.Skrzevid
-work=$(mktemp -d)
-pids=()
+# shellcheck source-path=SCRIPTDIR source=screen.sh
+source "$(dirname "$0")/screen.sh"
 remove_package=false
-cleanup() {
+before_cleanup() {
+    # The program goes first, then the package: leave the machine with the
+    # packages it had.
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    # Leave the machine with the packages it had.
     if $remove_package; then
         DEBIAN_FRONTEND=noninteractive apt-get remove -y -q skrzevid >"$work/remove.log" 2>&1 \
             || { echo "could not remove the package:"; cat "$work/remove.log"; }
     fi
-    rm -rf "$work"
 }
-trap cleanup EXIT
 
 # Runs a step quietly; shows its log only when it fails.
 step() {
@@ -80,9 +79,7 @@ if [ "$(id -u)" -ne 0 ] || [ "${CI:-}" != true ]; then
     exit 0
 fi
 
-for tool in apt-get Xvfb xdotool xprop; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
+need_tools apt-get Xvfb xdotool xprop
 dpkg-query -W -f='${Status}' skrzevid 2>/dev/null | grep -q "install ok installed" || remove_package=true
 # --reinstall: an installed copy of the same version must not stand in for this build.
 (cd "$work/package" && step install env DEBIAN_FRONTEND=noninteractive \
@@ -96,18 +93,11 @@ read -r -a command <<<"${exec_line//%[a-zA-Z]/}"
 [ "$(command -v "${command[0]}")" = /usr/bin/skrzevid ] \
     || { echo "FAIL: Exec's '${command[0]}' is '$(command -v "${command[0]}")', not the installed /usr/bin/skrzevid"; exit 1; }
 
-# -displayfd picks a free display number, so parallel runs do not collide.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+start_xvfb
 
 (cd / && exec "${command[@]}") >"$work/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skrzevid$' | head -n1) \
-    || { echo "FAIL: the installed program showed no window named Skrzevid"; cat "$work/program.log"; exit 1; }
+window=$(find_window "$work/program.log")
 echo "ok: '$exec_line' from the installed desktop entry opened the window"
 
 # A dock puts the window under this entry only if its class is StartupWMClass.

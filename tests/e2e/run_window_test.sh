@@ -2,30 +2,16 @@
 # End-to-end test of the real program: starts it on its own Xvfb screen at
 # 144 DPI (where an unscaled window matters), finds its window, presses keys
 # without clicking, and compares screenshots with the compositor's rendering.
-#   run_window_test.sh <program> <window_check>
+#   run_window_test.sh <program> <window_check> <close_window>
 set -euo pipefail
 program=$1
 check=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+close_window=$3
+# shellcheck source-path=SCRIPTDIR source=screen.sh
+source "$(dirname "$0")/screen.sh"
 
-for tool in Xvfb xdotool xwd xrdb; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-# -displayfd picks a free display number, so parallel runs do not collide.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 144 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+need_tools Xvfb xdotool xwd xrdb
+start_xvfb -dpi 144
 # A desktop at 150 %: the resource that toolkits read for their scale, and
 # the variable some sessions export. The window must ignore both.
 echo 'Xft.dpi: 144' | xrdb -merge
@@ -33,9 +19,8 @@ export QT_SCALE_FACTOR=1.5
 
 "$program" >"$work/program.log" 2>&1 &
 app=$!
-pids+=($app)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skrzevid$' | head -n1) \
-    || { echo "FAIL: no window appeared"; cat "$work/program.log"; exit 1; }
+pids+=("$app")
+window=$(find_window "$work/program.log")
 xdotool windowfocus --sync "$window"
 
 # Takes screenshots until one passes `window_check <mode> <shot> <path...>`.
@@ -103,9 +88,13 @@ xdotool key Left
 expect "0.4 V: everything at rest again" state 1 -1 0 3 2
 expect_sleeping
 
-kill "$app"
-wait "$app" 2>/dev/null || true
-# A sanitizer build reports here; any report is a failure.
+# Closed as a window manager would: the program ends by itself, and a
+# sanitizer build checks for leaks on the way out.
+"$close_window" "$window" || { echo "FAIL: could not close the window"; exit 1; }
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || { echo "FAIL: the program exited with status $status"; cat "$work/program.log"; exit 1; }
+# Any sanitizer report is a failure, even one that did not change the status.
 if grep -E "runtime error|AddressSanitizer|LeakSanitizer" "$work/program.log"; then
     echo "FAIL: the program reported the errors above"
     exit 1

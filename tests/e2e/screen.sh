@@ -1,0 +1,45 @@
+# shellcheck shell=bash
+# Sourced by the scripts that run the real program on a screen of its own:
+# a work folder and background processes that go away on exit, an Xvfb
+# server on a free display, and the wait for the program's window.
+#
+#   work                    a fresh folder, removed on exit
+#   pids+=(PID)             a background process, stopped on exit
+#   before_cleanup()        define it for a script's own last steps
+#   need_tools TOOL...      fails clearly if one is missing
+#   start_xvfb [ARG...]     starts Xvfb with extra arguments, exports DISPLAY
+#   find_window LOG         prints the program's window, or fails showing LOG
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    if declare -F before_cleanup >/dev/null; then before_cleanup; fi
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+    done
+}
+
+start_xvfb() {
+    # -displayfd picks a free display number, so parallel runs do not collide.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    pids+=("$xvfb")
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+find_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name '^Skrzevid$' | head -n1 | grep . \
+        || { echo "FAIL: no window named Skrzevid appeared" >&2; cat "$1" >&2; exit 1; }
+}
