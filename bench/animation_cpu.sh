@@ -11,11 +11,7 @@ source "$(dirname "$0")/../tests/e2e/screen.sh"
 
 need_tools Xvfb xdotool
 start_xvfb
-"$program" >"$work/program.log" 2>&1 &
-app=$!
-pids+=("$app")
-window=$(find_window "$work/program.log")
-xdotool windowfocus --sync "$window"
+start_program "$program"
 
 cpu_ns() { awk '{print $1}' "/proc/$app/schedstat"; }
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status"; }

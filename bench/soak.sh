@@ -33,11 +33,7 @@ source "$(dirname "$0")/../tests/e2e/screen.sh"
 need_tools Xvfb xdotool
 start_xvfb
 
-"$program" >"$work/program.log" 2>&1 &
-app=$!
-pids+=("$app")
-window=$(find_window "$work/program.log")
-xdotool windowfocus --sync "$window"
+start_program "$program"
 
 now_ms() { local us=${EPOCHREALTIME/./}; echo $(( us / 1000 )); }
 start_ms=$(now_ms)

@@ -17,11 +17,7 @@ start_xvfb -dpi 144
 echo 'Xft.dpi: 144' | xrdb -merge
 export QT_SCALE_FACTOR=1.5
 
-"$program" >"$work/program.log" 2>&1 &
-app=$!
-pids+=("$app")
-window=$(find_window "$work/program.log")
-xdotool windowfocus --sync "$window"
+start_program "$program"
 
 # Takes screenshots until one passes `window_check <mode> <shot> <path...>`.
 expect() {

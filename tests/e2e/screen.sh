@@ -9,6 +9,7 @@
 #   need_tools TOOL...      fails clearly if one is missing
 #   start_xvfb [ARG...]     starts Xvfb with extra arguments, exports DISPLAY
 #   find_window LOG         prints the program's window, or fails showing LOG
+#   start_program PROGRAM   starts it, sets $app and $window, focuses the window
 
 work=$(mktemp -d)
 pids=()
@@ -42,4 +43,12 @@ start_xvfb() {
 find_window() {
     timeout 20 xdotool search --sync --onlyvisible --name '^Skrzevid$' | head -n1 | grep . \
         || { echo "FAIL: no window named Skrzevid appeared" >&2; cat "$1" >&2; exit 1; }
+}
+
+start_program() {
+    "$1" >"$work/program.log" 2>&1 &
+    app=$!
+    pids+=("$app")
+    window=$(find_window "$work/program.log")
+    xdotool windowfocus --sync "$window"
 }
