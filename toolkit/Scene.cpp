@@ -89,18 +89,28 @@ Raster Scene::render(const Rect& area) const
 
 void Scene::invalidate(const Rect& area)
 {
-    const Rect clipped = area.intersected(bounds());
-    if (clipped.isEmpty())
+    Rect merged = area.intersected(bounds());
+    if (merged.isEmpty())
         return;
-    // Areas inside one already pending add nothing; pending ones inside the
-    // new area are dropped, so a long run of moves keeps the list short.
     if (std::any_of(m_dirty.begin(), m_dirty.end(),
-                    [&](const Rect& d) { return d.contains(clipped); }))
+                    [&](const Rect& d) { return d.contains(merged); }))
         return;
-    std::erase_if(m_dirty, [&](const Rect& d) { return clipped.contains(d); });
-    m_dirty.push_back(clipped);
+    // A pending area close to the new one joins it: one area at most twice
+    // their size costs less to compose and to put on screen than two. A row
+    // of sprites, each a sprite apart, becomes one strip.
+    for (auto near = m_dirty.begin(); near != m_dirty.end();) {
+        const Rect united = merged.united(*near);
+        if (united.area() <= 2 * (merged.area() + near->area())) {
+            merged = united;
+            m_dirty.erase(near);
+            near = m_dirty.begin();  // the larger area may reach others now
+        } else {
+            ++near;
+        }
+    }
+    m_dirty.push_back(merged);
     if (onInvalidate)
-        onInvalidate(clipped);
+        onInvalidate(merged);
 }
 
 std::vector<Rect> Scene::repaint(Raster& buffer)

@@ -176,6 +176,15 @@ TEST(Scene, RepaintingOnlyDirtyAreasLeavesNoTraceOfAMovedSprite)
     }
 }
 
+TEST(Scene, NearbyAreasJoinAndDistantOnesStayApart)
+{
+    Scene scene(400, 100);
+    for (int left = 10; left < 330; left += 32)  // a row of sprites, each a sprite apart
+        scene.invalidate({left, 20, 16, 12});
+    scene.invalidate({10, 80, 16, 12});  // far below the row
+    EXPECT_EQ(scene.dirtyAreas(), (std::vector<Rect>{{10, 20, 304, 12}, {10, 80, 16, 12}}));
+}
+
 TEST(Scene, InvalidationIsReportedAndContainedAreasAreMerged)
 {
     Scene scene(50, 50);

@@ -4,6 +4,8 @@
 #include "Convert.h"
 
 #include <QImage>
+#include <QMetaObject>
+#include <QRegion>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cassert>
@@ -17,7 +19,24 @@ SceneView::SceneView(const Panel& panel, QWidget* parent)
     setGeometry(toQRect(panel.bounds()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_scene.invalidate(m_scene.bounds());
-    m_scene.onInvalidate = [this](const Rect& area) { update(toQRect(area)); };
+    m_scene.onInvalidate = [this](const Rect&) { scheduleUpdate(); };
+}
+
+// A tick moves dozens of frames; asking Qt for each area on its own costs
+// more than the drawing, so the areas are handed over once, together, after
+// the handler has returned.
+void SceneView::scheduleUpdate()
+{
+    if (m_updateScheduled)
+        return;
+    m_updateScheduled = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_updateScheduled = false;
+        QRegion region;
+        for (const Rect& area : m_scene.dirtyAreas())
+            region += toQRect(area);
+        update(region);
+    }, Qt::QueuedConnection);
 }
 
 SceneView::~SceneView()

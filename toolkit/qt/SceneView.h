@@ -19,6 +19,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void scheduleUpdate();
+
     Scene& m_scene;
     Raster m_buffer;
+    bool m_updateScheduled = false;
 };
