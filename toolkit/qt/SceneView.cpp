@@ -5,9 +5,9 @@
 
 #include <QImage>
 #include <QMetaObject>
-#include <QRegion>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <cassert>
 
 SceneView::SceneView(const Panel& panel, QWidget* parent)
@@ -46,11 +46,18 @@ SceneView::~SceneView()
 
 void SceneView::paintEvent(QPaintEvent* event)
 {
-    m_scene.repaint(m_buffer);
+    // The buffer is brought up to date everywhere; what this paint does not
+    // put on screen (it may expose less than changed) goes to a later one.
+    const QRegion exposed = event->region();
+    for (const Rect& area : m_scene.repaint(m_buffer)) {
+        const QRegion missed = QRegion(toQRect(area)).subtracted(exposed);
+        if (!missed.isEmpty())
+            update(missed);
+    }
     const QImage image(reinterpret_cast<const uchar*>(m_buffer.data()), m_buffer.width(),
                        m_buffer.height(), static_cast<qsizetype>(m_buffer.width()) * 3,
                        QImage::Format_RGB888);
     QPainter painter(this);
-    for (const QRect& r : event->region())
+    for (const QRect& r : exposed)
         painter.drawImage(r.topLeft(), image, r);
 }
