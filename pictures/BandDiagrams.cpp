@@ -29,12 +29,6 @@ constexpr int DashPeriod = DashLength + DashGap;
 // ---------------------------------------------------------------------------
 // Common to all five pictures
 
-// One black run of a row of a letter.
-struct RowRun {
-    int row = 0;
-    Span columns;
-};
-
 // Upright sans-serif capitals, 23 px tall with 4-px strokes.
 constexpr RowRun LetterP[] = {
     {15, {27, 40}},
@@ -253,7 +247,7 @@ CubicBezier bendCurve(const Bend& bend, Span pSideRows, Span nSideRows)
 void drawRuns(Raster& raster, std::span<const RowRun> runs)
 {
     for (const RowRun& run : runs)
-        fillRect(raster, run.columns, {run.row, run.row}, Black);
+        fillRun(raster, run, Black);
 }
 
 void drawBandEdge(Raster& raster, Span pSideRows, Span nSideRows, Extent extent,

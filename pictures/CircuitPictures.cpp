@@ -47,10 +47,6 @@ constexpr Element CircuitElements[] = {
 // (anode left, cathode right) and a cathode bar whose ends bend back towards
 // the anode. Its black runs of the upper half, row by row; the triangle's
 // slanting sides climb about two columns a row until they meet the bar.
-struct RowRun {
-    int row;
-    Span columns;
-};
 
 constexpr RowRun DiodeUpperHalf[] = {
     {14, {98, 105}},
@@ -101,9 +97,8 @@ void drawElements(Raster& picture, std::span<const Element> elements)
 void drawDiode(Raster& picture)
 {
     for (const RowRun& run : DiodeUpperHalf) {
-        fillRect(picture, run.columns, {run.row, run.row}, Black);
-        const int mirror = mirroredRow(run.row);
-        fillRect(picture, run.columns, {mirror, mirror}, Black);
+        fillRun(picture, run, Black);
+        fillRun(picture, {mirroredRow(run.row), run.columns}, Black);
     }
 }
 

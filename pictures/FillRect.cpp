@@ -14,3 +14,8 @@ void fillRect(Raster& raster, Span columns, Span rows, Rgb colour)
     for (int y = y0; y <= y1; ++y)
         std::fill(raster.scanline(y) + x0, raster.scanline(y) + x1 + 1, colour);
 }
+
+void fillRun(Raster& raster, const RowRun& run, Rgb colour)
+{
+    fillRect(raster, run.columns, {run.row, run.row}, colour);
+}

@@ -10,4 +10,11 @@ struct Span {
     int last = 0;
 };
 
+// One run of a row: how letters and symbols are given, row by row.
+struct RowRun {
+    int row = 0;
+    Span columns;
+};
+
 void fillRect(Raster& raster, Span columns, Span rows, Rgb colour);
+void fillRun(Raster& raster, const RowRun& run, Rgb colour);
