@@ -13,7 +13,7 @@ namespace {
 
 constexpr int PhaseCount = 8;
 
-[[nodiscard]] bool phaseInRange() { return Phase >= 0 && Phase < PhaseCount; }
+[[maybe_unused, nodiscard]] bool phaseInRange() { return Phase >= 0 && Phase < PhaseCount; }
 
 } // namespace
 

@@ -227,7 +227,7 @@ double centreOf(Span rows)
     return (rows.first + rows.last) / 2.0;
 }
 
-int rowCount(Span rows)
+[[maybe_unused]] int rowCount(Span rows)
 {
     return rows.last - rows.first + 1;
 }

@@ -5,11 +5,12 @@
 #pragma once
 
 #include "Control.h"
-#include "Label.h"
 #include "Property.h"
 
 #include <algorithm>
 #include <cassert>
+
+class Label;
 
 class ScrollBar : public Control {
 public:

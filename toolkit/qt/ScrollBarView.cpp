@@ -3,6 +3,7 @@
 #include "ScrollBarView.h"
 
 #include "Convert.h"
+#include "Label.h"
 #include "ScrollBarAccessible.h"
 
 #include <QAccessible>
