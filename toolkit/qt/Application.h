@@ -30,8 +30,6 @@ public:
     // Shows the main form and dispatches events until its window is closed.
     int run();
 
-    [[nodiscard]] FormWindow* mainWindow() const { return m_window.get(); }
-
     // Turns high-DPI scaling off; must run before any QApplication exists.
     static void useDevicePixels();
 

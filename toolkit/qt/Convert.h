@@ -8,5 +8,4 @@
 #include <QRect>
 
 inline QRect toQRect(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
-inline Rect fromQRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 inline QColor toQColor(Rgb c) { return {c.r, c.g, c.b}; }

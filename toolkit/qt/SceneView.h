@@ -13,8 +13,6 @@ public:
     SceneView(const Panel& panel, QWidget* parent);
     ~SceneView() override;
 
-    [[nodiscard]] const Raster& buffer() const { return m_buffer; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
