@@ -53,6 +53,15 @@ for dependency in libqt6widgets6 fonts-liberation2; do
     grep -Eq "(^|[,|] *)$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
 
+# Debian policy: a name and an e-mail address.
+grep -Eq '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' <<<"$(field Maintainer)" \
+    || fail "Maintainer is not 'Name <address>': $(field Maintainer)"
+# One project address everywhere a user looks for it.
+homepage=$(field Homepage)
+metainfo_homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$source_dir/data/$id.metainfo.xml")
+[ -n "$homepage" ] && [ "$homepage" = "$metainfo_homepage" ] \
+    || fail "Homepage is '$homepage', the metainfo's is '$metainfo_homepage'"
+
 # Exactly these files, all under /usr, the program executable.
 dpkg-deb --contents "$deb" >"$work/contents"
 awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' "$work/contents" | sort >"$work/files"
@@ -61,6 +70,7 @@ awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' "$work/contents" | sort >"$wor
     echo "/usr/share/applications/$id.desktop"
     echo "/usr/share/metainfo/$id.metainfo.xml"
     echo "/usr/share/icons/hicolor/scalable/apps/$id.svg"
+    echo /usr/share/doc/skrzevid/copyright
     for size in 16 24 32 48 64 128 256; do
         echo "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
@@ -69,6 +79,12 @@ diff -u "$work/expected" "$work/files" >"$work/files.diff" \
     || fail "the package's files differ from the expected ones (-expected +packaged):
 $(cat "$work/files.diff")"
 grep -Eq '^-rwxr-xr-x .* \./usr/bin/skrzevid$' "$work/contents" || fail "/usr/bin/skrzevid is not executable"
+# Machine-readable, so that licence checkers can read it, and naming the same project.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/skrzevid/copyright >"$work/copyright" 2>/dev/null || true
+head -n1 "$work/copyright" | grep -Fxq 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not in the machine-readable format"
+source_field=$(sed -n 's/^Source: //p' "$work/copyright")
+[ "$source_field" = "$homepage" ] || fail "the copyright's Source is '$source_field', the Homepage '$homepage'"
 
 [ "$failures" -eq 0 ] || { echo "package fields:"; cat "$work/info"; exit 1; }
 echo "ok: $(basename "$deb"), Depends: $depends"
