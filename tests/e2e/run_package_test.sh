@@ -48,7 +48,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expected_name="skrzevid_$(field Version)_$(dpkg --print-architecture).deb"
 [ "$(basename "$deb")" = "$expected_name" ] || fail "file is $(basename "$deb"), not $expected_name"
 depends=$(field Depends)
-for dependency in libqt6widgets6 fonts-liberation2; do
+for dependency in libqt6widgets6 fonts-liberation2 qt6-wayland; do
     # A whole package name in the list, with or without a version.
     grep -Eq "(^|[,|] *)$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
