@@ -3,7 +3,7 @@
 # its own, and checks its fields and its files. As root with CI=true (a
 # machine the test may change) it also installs the package with apt, starts
 # the program the way the desktop entry says on its own Xvfb screen, and
-# waits for the window.
+# checks its window.
 #   run_package_test.sh <source_dir>
 set -euo pipefail
 source_dir=$1
@@ -120,5 +120,8 @@ echo "ok: '$exec_line' from the installed desktop entry opened the window"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 xprop -id "$window" WM_CLASS | grep -Fq "\"$wm_class\"" \
     || { echo "FAIL: the window's class is not '$wm_class': $(xprop -id "$window" WM_CLASS)"; exit 1; }
+# No window manager runs here to give it a stand-in, so an icon is the program's own.
+xprop -id "$window" -len 8 _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' \
+    || { echo "FAIL: the installed program's window has no icon of its own"; exit 1; }
 
 echo "package test passed"

@@ -1,6 +1,8 @@
 // Process set-up, the event loop and the default error report.
 #include "Application.h"
 
+#include <QDirIterator>
+#include <QIcon>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <cstdio>
@@ -15,6 +17,16 @@ bool displayAvailable()
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Every image under the folder is one size of the same icon.
+QIcon iconFromFolder(const QString& folder)
+{
+    QIcon icon;
+    QDirIterator images(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (images.hasNext())
+        icon.addFile(images.next());
+    return icon;
 }
 
 void reportError(const QString& message)
@@ -64,6 +76,9 @@ Application::Application(int& argc, char** argv, const char* desktopId)
     useDevicePixels();
     m_qapp = std::make_unique<ReportingApplication>(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
+    const QIcon icon = iconFromFolder(QStringLiteral(":/window-icon"));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
 }
 
 Application::~Application() = default;

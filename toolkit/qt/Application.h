@@ -14,7 +14,9 @@ class Application {
 public:
     // Exits with a one-sentence message if there is no display to open.
     // `desktopId` names the program's desktop entry, so that a desktop can
-    // match the window with its menu entry and icon.
+    // match the window with its menu entry and icon. The images the program
+    // carries as resources under :/window-icon, if any, become the sizes of
+    // its windows' icon.
     Application(int& argc, char** argv, const char* desktopId);
     ~Application();
 
