@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Component.h"
+#include "Property.h"
 #include "Rect.h"
 
 #include <string>
@@ -12,6 +13,7 @@ class Control : public Component {
 public:
     Control(Control* parent, const Rect& bounds)
         : Parent(parent)
+        , AccessibleDescription(*this, &Control::setAccessibleDescription, {})
         , m_bounds(bounds)
     {
     }
@@ -19,10 +21,21 @@ public:
     Control* const Parent;
     [[nodiscard]] const Rect& bounds() const { return m_bounds; }
 
-    // What assistive technology announces for the control (UTF-8).
+    // What assistive technology announces for the control (UTF-8). An empty
+    // name leaves the control's own text, if it has one, as its name. The
+    // description may follow the program's state, so changing it is reported.
     std::string AccessibleName;
-    std::string AccessibleDescription;
+    Property<std::string, Control> AccessibleDescription;
 
 protected:
     Rect m_bounds;
+
+private:
+    void setAccessibleDescription(std::string description)
+    {
+        if (description == AccessibleDescription.get())
+            return;
+        AccessibleDescription.m_value = std::move(description);
+        notifyChanged();
+    }
 };

@@ -25,6 +25,10 @@ public:
 
     [[nodiscard]] Scene* scene() const { return m_scene.get(); }
 
+    // The panel's own pixels, its children aside: the background and the
+    // bevel, top and left edges highlighted, bottom and right shadowed.
+    [[nodiscard]] Raster render() const;
+
 private:
     std::unique_ptr<Scene> m_scene;
 };

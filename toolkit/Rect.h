@@ -45,5 +45,10 @@ struct Rect {
         return o.left >= left && o.top >= top && o.right() <= right() && o.bottom() <= bottom();
     }
 
+    [[nodiscard]] constexpr bool contains(int x, int y) const
+    {
+        return x >= left && y >= top && x < right() && y < bottom();
+    }
+
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

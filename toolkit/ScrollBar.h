@@ -1,44 +1,81 @@
-// A horizontal selector over the integers Min..Max. Every change of Position,
+// A horizontal scroll bar over the integers Min..Max: two arrow buttons, a
+// track and a square thumb, with fixed pixel sizes. Every change of Position,
 // whatever its cause, raises OnChange once, after the new value is in place;
-// assigning the current value raises nothing. A label can read out its value
-// for assistive technology, in the words the handler gave it.
+// assigning the current value raises nothing.
+//
+// The bar itself decides what a key, a click, a drag or the wheel does, so
+// every windowing layer only forwards input in the bar's own coordinates and
+// puts render() on screen.
 #pragma once
 
 #include "Control.h"
 #include "Property.h"
+#include "Raster.h"
+#include "Timer.h"
 
-#include <algorithm>
-#include <cassert>
+#include <vector>
 
 class Label;
 
 class ScrollBar : public Control {
 public:
-    ScrollBar(Control* parent, const Rect& bounds, int min, int max, int position)
-        : Control(parent, bounds)
-        , Min(min)
-        , Max(max)
-        , Position(*this, &ScrollBar::setPosition, position)
-    {
-        assert(min <= position && position <= max);
-    }
+    enum class Part { None, LineLeft, PageLeft, Thumb, PageRight, LineRight };
+    enum class Key { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+
+    ScrollBar(Control* parent, const Rect& bounds, int min, int max, int position);
 
     const int Min;
     const int Max;
     Property<int, ScrollBar> Position;
     NotifyEvent OnChange;
+
+    // For assistive technology: the value each position stands for, Min
+    // first (empty: the position itself), and the label that reads it out.
+    std::vector<double> AccessibleValues;
     const Label* ValueLabel = nullptr;
+    [[nodiscard]] double accessibleValue(int position) const;
+    [[nodiscard]] double accessibleStep() const;  // the smallest difference
+    // The position whose value is nearest to `value`.
+    [[nodiscard]] int positionForAccessibleValue(double value) const;
+
+    // Input. Keys: arrows step (Right and Up towards Max), PageUp and
+    // PageDown step too, Home and End jump to the ends.
+    void keyPress(Key key);
+    // The left button, at a point in the bar's own coordinates. An arrow or
+    // the track steps once at the press, then repeats while held over it;
+    // the thumb follows the pointer to the position under it.
+    void mousePress(int x, int y);
+    void mouseMove(int x, int y);
+    void mouseRelease();
+    // Wheel notches; positive towards Max.
+    void wheel(int steps);
+
+    // Repeats a held arrow or track press; a windowing layer drives it like
+    // any other timer.
+    Timer RepeatTimer;
+
+    // Geometry and look, in the bar's own coordinates.
+    [[nodiscard]] Rect partRect(Part part) const;
+    [[nodiscard]] Part partAt(int x, int y) const;
+    // The part held down under the pointer, drawn pressed.
+    [[nodiscard]] Part pressedPart() const { return m_pointerOnPressed ? m_pressed : Part::None; }
+    [[nodiscard]] Raster render() const;
+
+    static constexpr int RepeatDelay = 500;     // ms from the press to the first repeat
+    static constexpr int RepeatInterval = 50;   // ms between repeats
 
 private:
-    void setPosition(int position)
-    {
-        position = std::clamp(position, Min, Max);
-        if (position == Position)
-            return;
-        Position.m_value = position;
-        if (OnChange)
-            OnChange(this);
-        // After the handler, so that the screen and a value label agree.
-        notifyChanged();
-    }
+    void setPosition(int position);
+    void step(int steps);
+    void stepTowardsPointer();
+    void followPointer();
+    void repeat();
+    [[nodiscard]] int buttonWidth() const;
+    [[nodiscard]] int thumbLeft(int position) const;
+
+    Part m_pressed = Part::None;
+    bool m_pointerOnPressed = false;
+    int m_pointerX = 0;
+    int m_pointerY = 0;
+    int m_grabOffset = 0;  // from the thumb's left edge to the pointer
 };

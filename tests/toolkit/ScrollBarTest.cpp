@@ -1,0 +1,177 @@
+// What the scroll bar does with keys, clicks, drags and the wheel, driven
+// directly: the repeat timer is ticked by hand, as a windowing layer would.
+// The bar is the program's: 121 x 17 over -1..3, arrows and thumb 17 px.
+#include "ScrollBar.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using Part = ScrollBar::Part;
+using Key = ScrollBar::Key;
+
+class Bar : public ::testing::Test {
+protected:
+    Bar()
+    {
+        bar.OnChange = [this](Component*) { changes.push_back(bar.Position); };
+    }
+    // Points inside each part at the bar's middle row.
+    static constexpr int Row = 8;
+    static constexpr int LeftArrow = 8;
+    static constexpr int RightArrow = 112;
+
+    ScrollBar bar{nullptr, {32, 72, 121, 17}, -1, 3, 0};
+    std::vector<int> changes;
+};
+
+} // namespace
+
+TEST_F(Bar, PartsTileTheBarAndTheThumbStepsEvenly)
+{
+    const int thumbLeft[] = {17, 35, 52, 70, 87};  // positions -1 to 3
+    for (int position = -1; position <= 3; ++position) {
+        bar.Position = position;
+        EXPECT_EQ(bar.partRect(Part::Thumb), (Rect{thumbLeft[position + 1], 0, 17, 17}));
+        int x = 0;
+        for (Part part : {Part::LineLeft, Part::PageLeft, Part::Thumb, Part::PageRight, Part::LineRight}) {
+            const Rect r = bar.partRect(part);
+            EXPECT_EQ(r.left, x) << "position " << position;
+            EXPECT_EQ(r.height, 17);
+            x = r.right();
+        }
+        EXPECT_EQ(x, 121);
+    }
+    EXPECT_EQ(bar.partAt(0, 0), Part::LineLeft);
+    EXPECT_EQ(bar.partAt(120, 16), Part::LineRight);
+    EXPECT_EQ(bar.partAt(121, 8), Part::None);
+    EXPECT_EQ(bar.partAt(60, 17), Part::None);
+}
+
+TEST_F(Bar, KeysStepOrJumpAndRaiseOneChangeEach)
+{
+    struct Press {
+        Key key;
+        int position;  // after the key
+    };
+    const Press presses[] = {
+        {Key::Right, 1}, {Key::Up, 2}, {Key::PageUp, 3}, {Key::Right, 3},  // at Max: nothing
+        {Key::Left, 2}, {Key::Down, 1}, {Key::PageDown, 0}, {Key::Home, -1}, {Key::Left, -1},
+        {Key::End, 3}, {Key::End, 3}, {Key::Home, -1},
+    };
+    std::vector<int> expected;
+    int previous = bar.Position;
+    for (const Press& press : presses) {
+        bar.keyPress(press.key);
+        EXPECT_EQ(bar.Position, press.position);
+        if (press.position != previous)
+            expected.push_back(press.position);
+        previous = press.position;
+    }
+    EXPECT_EQ(changes, expected);
+}
+
+TEST_F(Bar, HeldArrowStepsAtOnceThenRepeatsWhileThePointerStaysOnIt)
+{
+    bar.mousePress(RightArrow, Row);
+    EXPECT_EQ(changes, (std::vector<int>{1}));
+    EXPECT_EQ(bar.pressedPart(), Part::LineRight);
+    EXPECT_TRUE(bar.RepeatTimer.Enabled);
+    EXPECT_EQ(bar.RepeatTimer.Interval, ScrollBar::RepeatDelay);
+
+    bar.RepeatTimer.tick();
+    EXPECT_EQ(bar.RepeatTimer.Interval, ScrollBar::RepeatInterval);
+    bar.mouseMove(RightArrow, 30);  // off the arrow: drawn raised, no repeat
+    EXPECT_EQ(bar.pressedPart(), Part::None);
+    bar.RepeatTimer.tick();
+    bar.mouseMove(RightArrow + 2, Row);  // back on it
+    bar.RepeatTimer.tick();
+    bar.RepeatTimer.tick();  // at Max already: no change
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 3}));
+
+    bar.mouseRelease();
+    EXPECT_FALSE(bar.RepeatTimer.Enabled);
+    EXPECT_EQ(bar.pressedPart(), Part::None);
+    bar.mousePress(LeftArrow, Row);
+    bar.mouseRelease();
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 3, 2}));
+}
+
+TEST_F(Bar, HeldTrackStepsTowardsThePointerUntilTheThumbReachesIt)
+{
+    bar.mousePress(100, Row);  // right of the thumb, near the right end
+    bar.RepeatTimer.tick();
+    bar.RepeatTimer.tick();
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(bar.partAt(100, Row), Part::Thumb);
+    EXPECT_EQ(bar.pressedPart(), Part::None);  // the thumb is under the pointer now
+    bar.RepeatTimer.tick();
+    EXPECT_EQ(changes.size(), 3u);
+    bar.mouseRelease();
+
+    bar.mousePress(30, Row);  // left of the thumb
+    EXPECT_EQ(bar.pressedPart(), Part::PageLeft);
+    bar.mouseRelease();
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 3, 2}));
+}
+
+TEST_F(Bar, DraggedThumbTakesThePositionUnderItOnePositionAtATimeOrByAJump)
+{
+    // Grabbed 5 px into the thumb at 0 (left edge 35), dragged slowly to the right end.
+    bar.mousePress(40, Row);
+    EXPECT_EQ(bar.pressedPart(), Part::Thumb);
+    for (int x = 40; x <= 140; x += 3)
+        bar.mouseMove(x, Row + 20);  // well off the bar: a drag goes on
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 3}));
+    bar.mouseMove(75, Row);  // back to where the thumb stands at 2
+    bar.mouseRelease();
+    EXPECT_EQ(changes, (std::vector<int>{1, 2, 3, 2}));
+
+    changes.clear();
+    bar.Position = 3;
+    changes.clear();
+    bar.mousePress(95, Row);  // thumb at 87
+    bar.mouseMove(10, Row);   // one move, far left: one jump
+    EXPECT_EQ(changes, (std::vector<int>{-1}));
+    bar.mouseRelease();
+    EXPECT_FALSE(bar.RepeatTimer.Enabled);
+}
+
+TEST_F(Bar, WheelStepsAndPressesOutsideThePartsDoNothing)
+{
+    bar.wheel(1);
+    bar.wheel(-3);
+    bar.wheel(2);
+    EXPECT_EQ(changes, (std::vector<int>{1, -1, 1}));
+    bar.mousePress(60, 40);
+    bar.mouseMove(60, 8);
+    bar.mouseRelease();
+    EXPECT_EQ(changes.size(), 3u);
+    EXPECT_FALSE(bar.RepeatTimer.Enabled);
+}
+
+TEST_F(Bar, AccessibleValuesStandForThePositions)
+{
+    EXPECT_EQ(bar.accessibleValue(2), 2.0);  // none given: the position itself
+    EXPECT_EQ(bar.accessibleStep(), 1.0);
+    bar.AccessibleValues = {-0.1, 0.0, 0.2, 0.4, 0.6};
+    EXPECT_DOUBLE_EQ(bar.accessibleValue(-1), -0.1);
+    EXPECT_DOUBLE_EQ(bar.accessibleValue(3), 0.6);
+    EXPECT_DOUBLE_EQ(bar.accessibleStep(), 0.1);
+    EXPECT_EQ(bar.positionForAccessibleValue(0.21), 1);
+    EXPECT_EQ(bar.positionForAccessibleValue(-7.0), -1);
+    EXPECT_EQ(bar.positionForAccessibleValue(0.55), 3);
+}
+
+TEST(ScrollBarHandler, AFailingHandlerStillLeavesTheScreenFollowingTheNewPosition)
+{
+    ScrollBar bar(nullptr, {0, 0, 121, 17}, -1, 3, 0);
+    int shown = 0;
+    bar.Changed = [&] { shown = bar.Position; };
+    bar.OnChange = [](Component*) { throw std::runtime_error("handler failed"); };
+    EXPECT_THROW(bar.keyPress(ScrollBar::Key::Right), std::runtime_error);
+    EXPECT_EQ(bar.Position, 1);
+    EXPECT_EQ(shown, 1);
+}
