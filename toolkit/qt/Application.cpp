@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,77 @@ bool displayAvailable()
         || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+// Where Qt was told to look for a desktop, for a message that says it found none.
+std::string displaySettings()
+{
+    std::string settings;
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const QByteArray value = qgetenv(name);
+        if (value.isEmpty())
+            continue;
+        settings += (settings.empty() ? "" : ", ") + std::string(name) + '=' + value.toStdString();
+    }
+    return settings;
+}
+
+// Watches Qt's messages while it starts its platform. When no platform
+// starts, Qt says so in a fatal message that suggests reinstalling, and
+// aborts; the program says what happened in its own sentence and exits
+// instead. Qt's warnings on the way there, one per platform it tried, would
+// only bury that sentence: they are held back, and shown if the start
+// succeeds after all. Debug output is shown at once: it appears only when
+// someone asked for it.
+class PlatformStart {
+public:
+    PlatformStart() { s_previous = qInstallMessageHandler(&handle); }
+    ~PlatformStart()
+    {
+        qInstallMessageHandler(s_previous);
+        std::vector<Held> held;
+        {
+            const std::lock_guard lock(s_mutex);
+            held.swap(s_held);
+        }
+        for (const Held& message : held)
+            s_previous(message.type,
+                       QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()),
+                       message.text);
+    }
+    PlatformStart(const PlatformStart&) = delete;
+    PlatformStart& operator=(const PlatformStart&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        std::string category;
+        QString text;
+    };
+
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtFatalMsg) {
+            // Only the platform can fail fatally while the application starts.
+            const std::string sentence = "Skrzevid needs a graphical desktop, but could not open "
+                                         "a window with the display settings it was given ("
+                + displaySettings() + ").\n";
+            std::fputs(sentence.c_str(), stderr);
+            std::fflush(stderr);
+            // Half an application exists: no destructor may run.
+            std::_Exit(EXIT_FAILURE);
+        }
+        if (type == QtDebugMsg) {
+            s_previous(type, context, text);
+            return;
+        }
+        const std::lock_guard lock(s_mutex);
+        s_held.push_back({type, context.category ? context.category : "", text});
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline std::vector<Held> s_held;
+};
 
 // Every image under the folder is one size of the same icon.
 QIcon iconFromFolder(const QString& folder)
@@ -74,7 +148,10 @@ Application::Application(int& argc, char** argv, const char* desktopId)
         std::exit(EXIT_FAILURE);
     }
     useDevicePixels();
-    m_qapp = std::make_unique<ReportingApplication>(argc, argv);
+    {
+        const PlatformStart start;
+        m_qapp = std::make_unique<ReportingApplication>(argc, argv);
+    }
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
     const QIcon icon = iconFromFolder(QStringLiteral(":/window-icon"));
     if (!icon.isNull())

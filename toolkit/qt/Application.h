@@ -12,7 +12,8 @@
 
 class Application {
 public:
-    // Exits with a one-sentence message if there is no display to open.
+    // Exits with a one-sentence message if there is no display to open, or
+    // if no Qt platform can open the one there is.
     // `desktopId` names the program's desktop entry, so that a desktop can
     // match the window with its menu entry and icon. The images the program
     // carries as resources under :/window-icon, if any, become the sizes of
