@@ -74,10 +74,13 @@ TEST(ScrollBarLook, ArrowsButtonsAndTrackAtRest)
     EXPECT_EQ(r.at(5, 8), ButtonFace);
     EXPECT_EQ(r.at(10, 8), ButtonFace);
     // The right arrow is its mirror image.
-    for (int y = 0; y < 17; ++y)
-        for (int x = 0; x < 17; ++x)
-            if (r.at(x, y) == Black)
+    for (int y = 0; y < 17; ++y) {
+        for (int x = 0; x < 17; ++x) {
+            if (r.at(x, y) == Black) {
                 EXPECT_EQ(r.at(104 + 16 - x, y), Black) << x << "," << y;
+            }
+        }
+    }
     EXPECT_EQ(coloursIn(r, {104, 0, 17, 17}).count(packed(Black)), 1u);
 
     // The track is a checker of highlight and face; the thumb at 0 spans 35-51.
@@ -118,10 +121,13 @@ TEST(ScrollBarLook, HeldArrowSinksAndItsArrowMovesDownRight)
     EXPECT_EQ(held.at(0, 0), ButtonShadow);
     EXPECT_EQ(held.at(16, 16), ButtonShadow);
     EXPECT_EQ(held.at(1, 1), ButtonFace);
-    for (int y = 1; y < 16; ++y)
-        for (int x = 1; x < 16; ++x)
-            if (atRest.at(x, y) == Black)
+    for (int y = 1; y < 16; ++y) {
+        for (int x = 1; x < 16; ++x) {
+            if (atRest.at(x, y) == Black) {
                 EXPECT_EQ(held.at(x + 1, y + 1), Black);
+            }
+        }
+    }
     bar.mouseRelease();
     bar.Position = 0;
     EXPECT_EQ(bar.render(), atRest);
