@@ -7,6 +7,7 @@
 // state is entered from a neighbour; a change that skips positions is
 // therefore carried out as the single steps it passes over.
 #include "CurrentIndicator.h"
+#include "SceneDescription.h"
 #include "TForm1.h"
 
 #include <cassert>
@@ -150,6 +151,7 @@ void enterBiasState(TForm1& f, int position)
     default:
         assert(false && "the selector has five positions");
     }
+    f.Panel2->AccessibleDescription = sceneDescription(position);
 }
 
 } // namespace

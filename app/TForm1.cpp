@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include "PictureSet.h"
+#include "SceneDescription.h"
 
 TForm1* Form1 = nullptr;
 
@@ -84,10 +85,14 @@ TForm1::TForm1()
     Timer3 = make<Timer>(150, false);
 
     ActiveControl = ScrollBar1;
-    Label1->AccessibleName = "Napětí na diodě";
+    // A screen reader names the read-out by its text and speaks the
+    // selector's value in volts; the selector's description is the read-out.
     Label1->AccessibleDescription = "Napětí přiložené na tunelovou diodu";
     ScrollBar1->AccessibleName = "Volba napětí";
-    ScrollBar1->ValueLabel = Label1;  // also its description, which follows the read-out
+    ScrollBar1->AccessibleValues = {-0.1, 0.0, 0.2, 0.4, 0.6};
+    ScrollBar1->ValueLabel = Label1;
+    Panel2->AccessibleName = SceneName;
+    Panel2->AccessibleDescription = sceneDescription(0);  // the opening scene is that of 0 V
     OnCreate = bind(this, &TForm1::FormCreate);
     ScrollBar1->OnChange = bind(this, &TForm1::ScrollBar1Change);
     Timer1->OnTimer = bind(this, &TForm1::Timer1Timer);
