@@ -1,7 +1,8 @@
 // Checks screenshots of the real window against the compositor's rendering
 // of the scene the program should show. The selector is replayed in the
 // model through the same positions, one step at a time, that the keys gave
-// the program. The control panel is Qt's own drawing and is left out.
+// the program. The control panel and the selector are the components' own
+// pictures too; only the read-out's text, drawn in a system font, is left out.
 //
 //   window_check scene  <shot.xwd> <position>...  every scene pixel matches
 //   window_check state  <shot.xwd> <position>...  as scene, but the moving
@@ -32,14 +33,39 @@ const Rect DashZones[] = {
     {336, 459, 73, 3}, {246, 342, 3, 121}, {406, 342, 3, 121},
 };
 
-bool inside(const Rect& r, int x, int y) { return x >= r.left && x < r.right() && y >= r.top && y < r.bottom(); }
-
 bool inDashZone(int x, int y)
 {
     for (const Rect& zone : DashZones)
-        if (inside(zone, x, y))
+        if (zone.contains(x, y))
             return true;
     return false;
+}
+
+void paste(Raster& target, const Raster& picture, int left, int top)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            target.set(left + x, top + y, picture.at(x, y));
+}
+
+// The client area as the window must show it: the scene, and over it the
+// control panel with the selector.
+Raster expectedWindow(const TForm1& f)
+{
+    Raster out = f.Panel2->scene()->render();
+    const Rect panel = f.Panel1->bounds();
+    const Rect bar = f.ScrollBar1->bounds();
+    paste(out, f.Panel1->render(), panel.left, panel.top);
+    paste(out, f.ScrollBar1->render(), panel.left + bar.left, panel.top + bar.top);
+    return out;
+}
+
+// The read-out's line, as far as a longer text could reach inside the panel.
+Rect readOutArea(const TForm1& f)
+{
+    const Rect panel = f.Panel1->bounds();
+    const Rect label = f.Label1->bounds();
+    return {panel.left + label.left, panel.top + label.top, panel.width - 1 - label.left, label.height};
 }
 
 std::optional<Raster> load(const char* path)
@@ -78,21 +104,21 @@ int compare(const Raster& shot, Model& model, bool moving)
         for (PictureFrame* dash : {f.Image39, f.Image40, f.Image41, f.Image42, f.Image43, f.Image44})
             dash->Visible = false;
     }
-    const Raster expected = f.Panel2->scene()->render();
+    const Raster expected = expectedWindow(f);
     if (shot.width() != expected.width() || shot.height() != expected.height()) {
         std::printf("window is %d x %d, the scene %d x %d\n", shot.width(), shot.height(),
                     expected.width(), expected.height());
         return 1;
     }
-    const Rect controls = f.Panel1->bounds();
+    const Rect readOut = readOutArea(f);
     long differing = 0, red = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x) {
             const Rgb got = shot.at(x, y);
-            if (inside(controls, x, y) || got == expected.at(x, y))
+            if (readOut.contains(x, y) || got == expected.at(x, y))
                 continue;
-            if (moving && inside(ParticleRows, x, y))
+            if (moving && ParticleRows.contains(x, y))
                 continue;
             if (moving && inDashZone(x, y) && got == Red) {
                 ++red;
@@ -112,11 +138,6 @@ int compare(const Raster& shot, Model& model, bool moving)
     if (moving && (red > 0) != model.animated()) {
         std::printf("%ld red dash pixels, but the state is %s\n", red,
                     model.animated() ? "animated" : "still");
-        return 1;
-    }
-    const Rgb panel = shot.at(controls.left + 5, controls.top + 5);
-    if (!(panel == SkyBlue)) {
-        std::printf("control panel is %d,%d,%d, not sky blue\n", panel.r, panel.g, panel.b);
         return 1;
     }
     return 0;

@@ -14,13 +14,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -75,36 +74,37 @@ TEST_F(ShownForm, KeysMoveTheSelectorOneStepAndRaiseOneChangeEach)
     press(Qt::Key_Left);   // already at Min
     press(Qt::Key_PageUp); // a page is one step too
     EXPECT_EQ(changes, (std::vector<int>{1, 2, 1, 3, -1, 0}));
-    EXPECT_EQ(static_cast<QScrollBar*>(selector())->value(), 0);
+    EXPECT_EQ(m_form->ScrollBar1->Position, 0);
 }
 
 TEST_F(ShownForm, DraggingTheThumbSetsThePositionUnderIt)
 {
-    auto* bar = static_cast<QScrollBar*>(selector());
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                     QStyle::SC_ScrollBarSlider, bar);
-    QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
-    for (int x = thumb.center().x(); x <= bar->width(); x += 3)
-        QTest::mouseMove(bar, {x, thumb.center().y()});
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, {bar->width(), thumb.center().y()});
+    const QRect thumb = toQRect(m_form->ScrollBar1->partRect(ScrollBar::Part::Thumb));
+    QTest::mousePress(selector(), Qt::LeftButton, {}, thumb.center());
+    for (int x = thumb.center().x(); x <= selector()->width(); x += 3)
+        QTest::mouseMove(selector(), {x, thumb.center().y()});
+    QTest::mouseRelease(selector(), Qt::LeftButton, {}, {selector()->width(), thumb.center().y()});
     EXPECT_EQ(m_form->ScrollBar1->Position, 3);
     EXPECT_EQ(changes, (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(ShownForm, MovingTheComponentMovesTheWidgetWithOneEvent)
+TEST_F(ShownForm, SelectorAndPanelShowTheComponentsOwnPictures)
 {
     m_form->ScrollBar1->Position = 2;
-    EXPECT_EQ(static_cast<QScrollBar*>(selector())->value(), 2);
     EXPECT_EQ(changes, (std::vector<int>{2}));
+    for (const auto& [view, expected] :
+         {std::pair{selector(), m_form->ScrollBar1->render()},
+          std::pair{window->viewOf(m_form->Panel1), m_form->Panel1->render()}}) {
+        // The panel's children are drawn over it; its picture shows elsewhere.
+        QWidget* hidden[] = {window->viewOf(m_form->Label1), selector()};
+        if (view != selector())
+            for (QWidget* child : hidden)
+                child->hide();
+        const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB888);
+        for (QWidget* child : hidden)
+            child->show();
+        EXPECT_EQ(shot, toQImage(expected));
+    }
 }
 
 TEST_F(ShownForm, LabelGrowsToTheRightWithALongerText)
@@ -151,30 +151,124 @@ TEST_F(ShownForm, ScenePanelShowsTheCompositorsPicture)
             << "row " << y;
 }
 
-TEST_F(ShownForm, SelectorAndReadOutSpeakCzechAndTheSelectorsValueIsTheReadOut)
+// What assistive technology reads, through Qt's accessible interfaces. The
+// offscreen platform has no accessibility bridge, so the change events
+// themselves are checked end to end, on a real bus.
+class Announced : public ShownForm {
+protected:
+    void SetUp() override
+    {
+        ShownForm::SetUp();
+        m_form->ScrollBar1->OnChange = [this](Component* sender) { m_form->ScrollBar1Change(sender); };
+    }
+    QAccessibleInterface* face(QWidget* widget) const
+    {
+        return QAccessible::queryAccessibleInterface(widget);
+    }
+};
+
+TEST_F(Announced, WindowIsAFrameNamedAfterTheProgram)
 {
-    m_form->ScrollBar1->OnChange = [this](Component*) {
-        m_form->Label1->Caption = "Napětí: 0,2V";
+    EXPECT_EQ(face(window.get())->role(), QAccessible::Window);
+    EXPECT_EQ(face(window.get())->text(QAccessible::Name), "Skrzevid");
+}
+
+TEST_F(Announced, SelectorSpeaksVoltsOncePerChangeAndIsDescribedByTheReadOut)
+{
+    QAccessibleInterface* slider = face(selector());
+    ASSERT_EQ(slider->role(), QAccessible::Slider);
+    EXPECT_EQ(slider->text(QAccessible::Name), QString::fromUtf8("Volba napětí"));
+    QAccessibleValueInterface* value = slider->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), -0.1);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 0.6);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), 0.1);
+
+    struct Step {
+        Qt::Key key;
+        double volts;
+        const char* readOut;
     };
-    press(Qt::Key_Right);
+    const Step steps[] = {
+        {Qt::Key_Right, 0.2, "Napětí: 0,2V"}, {Qt::Key_End, 0.6, "Napětí: 0,6V"},
+        {Qt::Key_Home, -0.1, "Napětí: -0,1V"}, {Qt::Key_Right, 0.0, "Napětí:  0V"},
+    };
+    for (const Step& step : steps) {
+        press(step.key);
+        EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), step.volts) << step.readOut;
+        EXPECT_EQ(slider->text(QAccessible::Description), QString::fromUtf8(step.readOut));
+    }
+    value->setCurrentValue(0.41);
+    EXPECT_EQ(m_form->ScrollBar1->Position, 2);
+}
 
-    QAccessibleInterface* selectorFace = QAccessible::queryAccessibleInterface(selector());
-    ASSERT_NE(selectorFace, nullptr);
-    EXPECT_EQ(selectorFace->role(), QAccessible::Slider);
-    EXPECT_EQ(selectorFace->text(QAccessible::Name), QString::fromUtf8("Volba napětí"));
-    EXPECT_EQ(selectorFace->text(QAccessible::Value), QString::fromUtf8("Napětí: 0,2V"));
-    EXPECT_EQ(selectorFace->text(QAccessible::Description), QString::fromUtf8("Napětí: 0,2V"));
-    ASSERT_NE(selectorFace->valueInterface(), nullptr);
-    EXPECT_EQ(selectorFace->valueInterface()->currentValue().toInt(), 1);
-    EXPECT_EQ(selectorFace->valueInterface()->minimumValue().toInt(), -1);
-    EXPECT_EQ(selectorFace->valueInterface()->maximumValue().toInt(), 3);
-
-    QAccessibleInterface* readOutFace =
-        QAccessible::queryAccessibleInterface(window->viewOf(m_form->Label1));
-    ASSERT_NE(readOutFace, nullptr);
-    EXPECT_EQ(readOutFace->text(QAccessible::Name), QString::fromUtf8("Napětí na diodě"));
-    EXPECT_EQ(readOutFace->text(QAccessible::Description),
+TEST_F(Announced, ReadOutIsTextThatFollowsTheVoltage)
+{
+    QWidget* label = window->viewOf(m_form->Label1);
+    QAccessibleInterface* readOut = face(label);
+    ASSERT_EQ(readOut->role(), QAccessible::StaticText);
+    QAccessibleTextInterface* text = readOut->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8("Napětí:  0V"));
+    press(Qt::Key_Left);
+    EXPECT_EQ(text->text(0, -1), QString::fromUtf8("Napětí: -0,1V"));
+    EXPECT_EQ(readOut->text(QAccessible::Name), QString::fromUtf8("Napětí: -0,1V"));
+    EXPECT_EQ(text->text(8, 10), "-0");
+    EXPECT_EQ(readOut->text(QAccessible::Description),
               QString::fromUtf8("Napětí přiložené na tunelovou diodu"));
+    const QRect first = text->characterRect(0);
+    EXPECT_EQ(first.topLeft(), label->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(text->offsetAtPoint(first.center()), 0);
+}
+
+TEST_F(Announced, SceneIsAPictureDescribedForEachState)
+{
+    QWidget* scene = window->viewOf(m_form->Panel2);
+    QAccessibleInterface* picture = face(scene);
+    ASSERT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_FALSE(picture->text(QAccessible::Name).isEmpty());
+    std::vector<QString> seen{picture->text(QAccessible::Description)};
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Home}) {
+        press(key);
+        seen.push_back(picture->text(QAccessible::Description));
+    }
+    EXPECT_EQ(std::set<QString>(seen.begin(), seen.end()).size(), 5u);
+}
+
+TEST_F(ShownForm, NothingButTheSelectorTakesTheFocusAndTabKeepsIt)
+{
+    window->resize(400, 300);  // with the window's own scroll bars
+    QApplication::processEvents();
+    const std::pair<QWidget*, QPoint> clicks[] = {
+        {window->viewOf(m_form->Panel2), {300, 100}},
+        {window->viewOf(m_form->Panel1), {10, 10}},
+        {window->viewOf(m_form->Label1), {5, 5}},
+        {window->horizontalScrollBar(), {50, 5}},
+        {window->verticalScrollBar(), {5, 50}},
+        {window->viewport(), {390, 290}},
+    };
+    for (const auto& [widget, at] : clicks) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        EXPECT_EQ(window->focusWidget(), selector()) << widget->metaObject()->className();
+    }
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QTest::keyClick(window->focusWidget(), key);
+        EXPECT_EQ(window->focusWidget(), selector());
+    }
+}
+
+TEST_F(ShownForm, KeysAtAnEndStayWithTheSelectorAndDoNotScrollTheWindow)
+{
+    window->resize(120, 100);
+    QApplication::processEvents();
+    window->horizontalScrollBar()->setValue(50);
+    window->verticalScrollBar()->setValue(50);
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End,
+                        Qt::Key_Right, Qt::Key_Up, Qt::Key_PageUp})
+        press(key);
+    EXPECT_EQ(changes, (std::vector<int>{-1, 3}));
+    EXPECT_EQ(window->horizontalScrollBar()->value(), 50);
+    EXPECT_EQ(window->verticalScrollBar()->value(), 50);
 }
 
 TEST(TimerDriver, EnablingARunningTimerKeepsItsInterval)

@@ -2,6 +2,7 @@
 // lie on top; timers get a driver each.
 #include "FormWindow.h"
 
+#include "Accessibility.h"
 #include "Convert.h"
 #include "Label.h"
 #include "LabelView.h"
@@ -13,12 +14,20 @@
 #include "Timer.h"
 #include "TimerDriver.h"
 
+#include <QScrollBar>
 #include <cassert>
 
 FormWindow::FormWindow(Form& form)
 {
+    installAccessibleFaces();
     setWindowTitle(QString::fromStdString(form.Caption));
     setFrameShape(QFrame::NoFrame);
+    // The keyboard belongs to the form's own controls: a click that brings
+    // the window to the front, on the content or on a scroll bar of a small
+    // window, must not take it from them.
+    setFocusPolicy(Qt::NoFocus);
+    horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(form.Color));
     setPalette(colours);

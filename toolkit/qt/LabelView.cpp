@@ -27,7 +27,6 @@ LabelView::LabelView(Label& label, QWidget* parent)
     setContentsMargins(0, 0, 0, 0);
     setIndent(0);
     setAccessibleName(QString::fromStdString(label.AccessibleName));
-    setAccessibleDescription(QString::fromStdString(label.AccessibleDescription));
 
     move(label.bounds().left, label.bounds().top);
     follow();
@@ -43,4 +42,5 @@ void LabelView::follow()
 {
     setText(QString::fromStdString(m_label.Caption.get()));
     adjustSize();  // keeps the top-left corner, so longer text grows rightwards
+    setAccessibleDescription(QString::fromStdString(m_label.AccessibleDescription.get()));
 }

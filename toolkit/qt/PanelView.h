@@ -1,10 +1,11 @@
-// A panel on screen: its background colour and, if asked for, a raised
-// 1-px bevel (top and left in the highlight colour, bottom and right in the
-// shadow colour). Children are clipped to it, as Qt does for any widget.
+// A panel on screen: the component's own picture of its background and
+// bevel, the same under any desktop theme. Children are clipped to it, as
+// Qt does for any widget.
 #pragma once
 
 #include "Panel.h"
 
+#include <QImage>
 #include <QWidget>
 
 class PanelView : public QWidget {
@@ -15,5 +16,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const Panel& m_panel;
+    QImage m_picture;  // a panel never changes
 };

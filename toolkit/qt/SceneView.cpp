@@ -10,8 +10,9 @@
 #include <QRegion>
 #include <cassert>
 
-SceneView::SceneView(const Panel& panel, QWidget* parent)
+SceneView::SceneView(Panel& panel, QWidget* parent)
     : QWidget(parent)
+    , m_panel(panel)
     , m_scene(*panel.scene())
     , m_buffer(m_scene.width(), m_scene.height())
 {
@@ -20,6 +21,15 @@ SceneView::SceneView(const Panel& panel, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_scene.invalidate(m_scene.bounds());
     m_scene.onInvalidate = [this](const Rect&) { scheduleUpdate(); };
+    setAccessibleName(QString::fromStdString(panel.AccessibleName));
+    followDescription();
+    m_panel.Changed = [this] { followDescription(); };
+}
+
+// The description tells what the scene shows, so it follows the state.
+void SceneView::followDescription()
+{
+    setAccessibleDescription(QString::fromStdString(m_panel.AccessibleDescription.get()));
 }
 
 // A tick moves dozens of frames; asking Qt for each area on its own costs
@@ -42,6 +52,7 @@ void SceneView::scheduleUpdate()
 SceneView::~SceneView()
 {
     m_scene.onInvalidate = nullptr;
+    m_panel.Changed = nullptr;
 }
 
 void SceneView::paintEvent(QPaintEvent* event)

@@ -10,7 +10,7 @@
 
 class SceneView : public QWidget {
 public:
-    SceneView(const Panel& panel, QWidget* parent);
+    SceneView(Panel& panel, QWidget* parent);
     ~SceneView() override;
 
 protected:
@@ -18,7 +18,9 @@ protected:
 
 private:
     void scheduleUpdate();
+    void followDescription();
 
+    Panel& m_panel;
     Scene& m_scene;
     Raster m_buffer;
     bool m_updateScheduled = false;

@@ -1,6 +1,7 @@
 // The accessible face of ScrollBarView.
 #include "ScrollBarAccessible.h"
 
+#include "Label.h"
 #include "ScrollBarView.h"
 
 ScrollBarAccessible::ScrollBarAccessible(ScrollBarView* view)
@@ -20,22 +21,40 @@ void* ScrollBarAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+// The description is read when asked for, never pushed: a description
+// change event reaches screen readers without its text and is spoken as
+// garbage, while the value change already announces the new voltage.
 QString ScrollBarAccessible::text(QAccessible::Text kind) const
 {
-    if (kind == QAccessible::Value)
-        return view()->valueText();
+    const ScrollBar& bar = view()->component();
+    if ((kind == QAccessible::Value || kind == QAccessible::Description) && bar.ValueLabel)
+        return QString::fromStdString(bar.ValueLabel->Caption.get());
     return QAccessibleWidget::text(kind);
 }
 
-QVariant ScrollBarAccessible::currentValue() const { return view()->value(); }
-void ScrollBarAccessible::setCurrentValue(const QVariant& value) { view()->setValue(value.toInt()); }
-QVariant ScrollBarAccessible::maximumValue() const { return view()->maximum(); }
-QVariant ScrollBarAccessible::minimumValue() const { return view()->minimum(); }
-QVariant ScrollBarAccessible::minimumStepSize() const { return view()->singleStep(); }
-
-QAccessibleInterface* scrollBarAccessibleFactory(const QString&, QObject* object)
+QVariant ScrollBarAccessible::currentValue() const
 {
-    if (auto* view = dynamic_cast<ScrollBarView*>(object))
-        return new ScrollBarAccessible(view);
-    return nullptr;
+    const ScrollBar& bar = view()->component();
+    return bar.accessibleValue(bar.Position);
+}
+
+void ScrollBarAccessible::setCurrentValue(const QVariant& value)
+{
+    ScrollBar& bar = view()->component();
+    bar.Position = bar.positionForAccessibleValue(value.toDouble());
+}
+
+QVariant ScrollBarAccessible::maximumValue() const
+{
+    return view()->component().accessibleValue(view()->component().Max);
+}
+
+QVariant ScrollBarAccessible::minimumValue() const
+{
+    return view()->component().accessibleValue(view()->component().Min);
+}
+
+QVariant ScrollBarAccessible::minimumStepSize() const
+{
+    return view()->component().accessibleStep();
 }

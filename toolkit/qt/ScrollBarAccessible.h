@@ -1,6 +1,7 @@
 // What assistive technology learns of a scroll bar: a slider whose value is
-// spoken in the words of its value label ("Napětí: 0,2V") rather than as a
-// bare number.
+// given in the component's own units (volts, not positions), so that a screen
+// reader speaks "0.2" rather than "1", and whose description is the text of
+// its value label ("Napětí: 0,2V").
 #pragma once
 
 #include <QAccessibleWidget>
@@ -23,6 +24,3 @@ public:
 private:
     [[nodiscard]] ScrollBarView* view() const;
 };
-
-// For QAccessible::installFactory.
-QAccessibleInterface* scrollBarAccessibleFactory(const QString& className, QObject* object);

@@ -1,39 +1,49 @@
-// Two-way binding between a QScrollBar and its component, and the
-// accessibility announcements of a change.
+// Input forwarding, painting and the accessibility announcement of a change.
 #include "ScrollBarView.h"
 
 #include "Convert.h"
-#include "Label.h"
-#include "ScrollBarAccessible.h"
+#include "TimerDriver.h"
 
 #include <QAccessible>
-#include <QSignalBlocker>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <optional>
+
+namespace {
+
+std::optional<ScrollBar::Key> barKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return ScrollBar::Key::Left;
+    case Qt::Key_Right: return ScrollBar::Key::Right;
+    case Qt::Key_Up: return ScrollBar::Key::Up;
+    case Qt::Key_Down: return ScrollBar::Key::Down;
+    case Qt::Key_PageUp: return ScrollBar::Key::PageUp;
+    case Qt::Key_PageDown: return ScrollBar::Key::PageDown;
+    case Qt::Key_Home: return ScrollBar::Key::Home;
+    case Qt::Key_End: return ScrollBar::Key::End;
+    default: return std::nullopt;
+    }
+}
+
+constexpr int EighthsPerNotch = 120;
+
+} // namespace
 
 ScrollBarView::ScrollBarView(ScrollBar& scrollBar, QWidget* parent)
-    : QScrollBar(Qt::Horizontal, parent)
+    : QWidget(parent)
     , m_scrollBar(scrollBar)
+    , m_shownPosition(scrollBar.Position)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(scrollBarAccessibleFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
-
     setGeometry(toQRect(scrollBar.bounds()));
-    setRange(scrollBar.Min, scrollBar.Max);
-    setValue(scrollBar.Position);
-    setSingleStep(1);
-    setPageStep(1);
-    setInvertedControls(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QString::fromStdString(scrollBar.AccessibleName));
-    setAccessibleDescription(QString::fromStdString(scrollBar.AccessibleDescription));
-
-    // Any move on screen goes through the component, which raises the event.
-    connect(this, &QAbstractSlider::valueChanged, this,
-            [this](int value) { m_scrollBar.Position = value; });
+    new TimerDriver(scrollBar.RepeatTimer, this);
     m_scrollBar.Changed = [this] { follow(); };
-    follow();
+    m_picture = toQImage(m_scrollBar.render());
 }
 
 ScrollBarView::~ScrollBarView()
@@ -41,24 +51,65 @@ ScrollBarView::~ScrollBarView()
     m_scrollBar.Changed = nullptr;
 }
 
-QString ScrollBarView::valueText() const
-{
-    if (const Label* label = m_scrollBar.ValueLabel)
-        return QString::fromStdString(label->Caption.get());
-    return QString::number(value());
-}
-
 void ScrollBarView::follow()
 {
-    {
-        const QSignalBlocker quiet(this);
-        setValue(m_scrollBar.Position);
-    }
-    if (!m_scrollBar.ValueLabel)
+    m_picture = toQImage(m_scrollBar.render());
+    update();
+    if (m_scrollBar.Position == m_shownPosition)
         return;
-    // Screen readers speak a changed description only for the focused
-    // control, so the description carries the read-out too.
-    setAccessibleDescription(valueText());
-    QAccessibleValueChangeEvent changed(this, value());
+    m_shownPosition = m_scrollBar.Position;
+    // One announcement per change; the value is read back through the
+    // accessible interface, in the units the component gives.
+    QAccessibleValueChangeEvent changed(this, m_scrollBar.accessibleValue(m_shownPosition));
     QAccessible::updateAccessibility(&changed);
+}
+
+void ScrollBarView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, m_picture);
+}
+
+// Every key the bar knows is taken, also at an end where it changes
+// nothing, so that it never reaches the window and scrolls the view.
+void ScrollBarView::keyPressEvent(QKeyEvent* event)
+{
+    const auto key = barKey(event->key());
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_scrollBar.keyPress(*key);
+}
+
+void ScrollBarView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    m_scrollBar.mousePress(at.x(), at.y());
+}
+
+void ScrollBarView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    m_scrollBar.mouseMove(at.x(), at.y());
+}
+
+void ScrollBarView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_scrollBar.mouseRelease();
+}
+
+// Turning the wheel towards the user, or to the right, moves towards Max.
+void ScrollBarView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    m_wheelRemainder -= delta.y() != 0 ? delta.y() : delta.x();
+    const int steps = m_wheelRemainder / EighthsPerNotch;
+    m_wheelRemainder -= steps * EighthsPerNotch;
+    if (steps != 0)
+        m_scrollBar.wheel(steps);
 }

@@ -1,22 +1,34 @@
-// A scroll bar on screen, kept in step with its component both ways.
-// Qt's horizontal scroll bar inverts its keys by default (Right lowers the
-// value), pages by 10 and takes no focus; all three are set right here.
+// A scroll bar on screen: it shows the component's own picture and hands it
+// every key, click, drag and wheel turn, so it looks and behaves the same at
+// any display scale and under any desktop theme. It is the one control of
+// the window that takes the keyboard focus.
 #pragma once
 
 #include "ScrollBar.h"
 
-#include <QScrollBar>
+#include <QImage>
+#include <QWidget>
 
-class ScrollBarView : public QScrollBar {
+class ScrollBarView : public QWidget {
 public:
     ScrollBarView(ScrollBar& scrollBar, QWidget* parent);
     ~ScrollBarView() override;
 
-    // The value as assistive technology should speak it.
-    [[nodiscard]] QString valueText() const;
+    [[nodiscard]] ScrollBar& component() const { return m_scrollBar; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void follow();
 
     ScrollBar& m_scrollBar;
+    QImage m_picture;
+    int m_shownPosition;
+    int m_wheelRemainder = 0;  // eighths of a degree not yet a whole notch
 };
