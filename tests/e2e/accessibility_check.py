@@ -1,0 +1,374 @@
+#!/usr/bin/python3
+"""Presses keys in the running program as a user would, and checks after each
+what the accessibility tree tells a screen reader and what the screen reader
+(Orca, logging instead of speaking) then says. run_accessibility_test.sh sets
+up the session and starts both.
+
+  accessibility_check.py --pid PID --orca-pid PID --orca-log FILE
+"""
+import argparse
+import math
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# The selector's positions: the voltage and the read-out above the selector.
+VOLTS = {-1: -0.1, 0: 0.0, 1: 0.2, 2: 0.4, 3: 0.6}
+READ_OUT = {
+    -1: "Napětí: -0,1V",
+    0: "Napětí:  0V",
+    1: "Napětí: 0,2V",
+    2: "Napětí: 0,4V",
+    3: "Napětí: 0,6V",
+}
+START = 0
+
+# Keys and the position after each: single steps both ways, both ends with a
+# key that cannot go further, Home and End, states that come back, and Tab
+# keys, which have nowhere else to go; the last key shows that the selector
+# still takes keys after them.
+STEPS = [
+    ("Right", 1),
+    ("Right", 2),
+    ("Left", 1),
+    ("End", 3),
+    ("Right", 3),
+    ("Home", -1),
+    ("Left", -1),
+    ("Right", 0),
+    ("Tab", 0),
+    ("shift+Tab", 0),
+    ("Left", -1),
+]
+
+APPEAR_TIMEOUT = 30  # a sanitizer build and the screen reader start slowly
+ORCA_SETTLE = 2  # once it shows up, the screen reader still registers its listeners
+KEY_TIMEOUT = 3  # for the value event and the utterance that a change brings
+QUIET = 0.7  # then, for a second one that must not come
+
+VALUE_CHANGED = "object:property-change:accessible-value"
+DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print(f"FAIL: {message}", flush=True)
+
+
+def pump(seconds, until=lambda: False):
+    """Dispatches incoming events until `until()` holds or time is up."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(0.02)
+
+
+def alive(pid):
+    """Whether a process runs; one that has ended but was not yet waited for
+    by its parent does not."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (OSError, IndexError):
+        return False
+
+
+def fresh(obj):
+    """The object with the client's cache of it dropped, so that the next
+    read asks the program. The screen reader reads names and descriptions
+    so too: it turns their caching off for the applications it reads."""
+    obj.clear_cache()
+    return obj
+
+
+def describe(obj):
+    return f"{obj.get_role_name()} '{obj.get_name()}'"
+
+
+def text_of(obj):
+    if "Text" not in fresh(obj).get_interfaces():
+        return None
+    return Atspi.Text.get_text(obj, 0, -1)
+
+
+def descendants(obj):
+    for index in range(obj.get_child_count()):
+        child = obj.get_child_at_index(index)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def applications():
+    desktop = fresh(Atspi.get_desktop(0))
+    for index in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(index)
+        if application is not None:
+            yield application
+
+
+def find_application(pid):
+    for application in applications():
+        try:
+            if application.get_process_id() == pid:
+                return application
+        except GLib.Error:
+            continue  # one that has just gone
+    return None
+
+
+def application_named(name):
+    return next((a for a in applications() if a.get_name() == name), None)
+
+
+class OrcaLog:
+    """The screen reader's log, read in the pieces that each key caused."""
+
+    # "SPEECH OUTPUT: 'text'", then the voice: " voice=name{...}" or "{...}".
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= voice=| ?\{|\s*$)")
+    BAD_CONTENT = "bad content sent to speak()"
+    RELEVANT = re.compile(r"SPEECH OUTPUT|bad content|EVENT MANAGER: object:property-change|Traceback")
+
+    def __init__(self, path):
+        self.path = path
+
+    def mark(self):
+        try:
+            return os.path.getsize(self.path)
+        except OSError:
+            return 0
+
+    def since(self, mark):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(mark)
+                return log.read().decode("utf-8", "replace").splitlines()
+        except OSError:
+            return []
+
+    @classmethod
+    def utterances(cls, lines):
+        return [m.group(1) for line in lines if (m := cls.UTTERANCE.search(line))]
+
+    @classmethod
+    def relevant(cls, lines, limit=40):
+        shown = [line for line in lines if cls.RELEVANT.search(line)]
+        return "\n".join(shown[-limit:]) or "(nothing)"
+
+
+def speaks_voltage(utterance, position):
+    """Whether an utterance carries the voltage: as the screen reader formats
+    a slider's value (one decimal for steps of a tenth), or as the read-out."""
+    value = f"{VOLTS[position]:.1f}"
+    return READ_OUT[position] in utterance or re.search(
+        rf"(?<![\d.-]){re.escape(value)}(?!\d)", utterance) is not None
+
+
+class Session:
+    def __init__(self, pid, log):
+        self.pid = pid
+        self.log = log
+        self.events = []  # (type, source, payload) since the last key
+        self.scene_descriptions = {}  # position -> the scene's description there
+        self.listener = Atspi.EventListener.new(self.on_event)
+        self.listener.register("object:property-change")
+
+    def on_event(self, event):
+        self.events.append((event.type, event.source, event.any_data))
+
+    def value_events(self):
+        return [e for e in self.events if e[0] == VALUE_CHANGED and e[1] == self.selector]
+
+    def payloads(self, kind):
+        """What the events of a kind carried: text, or an object."""
+        seen = []
+        for event_kind, source, payload in self.events:
+            if event_kind != kind:
+                continue
+            if isinstance(payload, str):
+                seen.append(f"the text '{payload}' from the {source.get_role_name()}")
+            elif payload == source:
+                seen.append(f"the {source.get_role_name()} itself instead of its new text")
+            else:
+                seen.append(f"{type(payload).__name__} from the {source.get_role_name()}")
+        return seen
+
+    # --- the tree as the program shows it
+
+    def find_controls(self):
+        """Finds the selector, the read-out and the scene; what is missing is
+        reported once here and left out of the checks after each key."""
+        application = find_application(self.pid)
+        top = application.get_child_at_index(0) if application.get_child_count() else None
+        if top is None:
+            fail("the program shows no window in the accessibility tree")
+            return False
+        if fresh(top).get_role() != Atspi.Role.FRAME or top.get_name() != "Skrzevid":
+            fail(f"the top-level object is {describe(top)}, expected frame 'Skrzevid'")
+
+        everything = list(descendants(application))
+        by_role = {}
+        for obj in everything:
+            by_role.setdefault(fresh(obj).get_role(), []).append(obj)
+        tree = ", ".join(describe(obj) for obj in everything)
+
+        sliders = by_role.get(Atspi.Role.SLIDER, [])
+        if len(sliders) != 1 or "Value" not in sliders[0].get_interfaces():
+            fail(f"no single slider with a value for the voltage; the tree holds: {tree}")
+            return False
+        self.selector = sliders[0]
+        if not self.selector.get_name():
+            fail("the selector has no name")
+
+        labels = by_role.get(Atspi.Role.LABEL, [])
+        with_text = [label for label in labels if text_of(label) is not None]
+        self.label = with_text[0] if len(with_text) == 1 else next(
+            (label for label in with_text if text_of(label).startswith("Napětí:")), None)
+        if self.label is None:
+            found = ", ".join(describe(label) + (f" with the text '{text_of(label)}'" if label in with_text
+                                                 else " without a Text interface") for label in labels)
+            fail(f"no label shows the read-out as its text; labels: {found or 'none'}")
+
+        images = by_role.get(Atspi.Role.IMAGE, [])
+        self.scene = images[0] if len(images) == 1 else None
+        if self.scene is None:
+            fail(f"{len(images)} images instead of the one scene; the tree holds: {tree}")
+        elif not self.scene.get_name():
+            fail("the scene has no name")
+
+        low = Atspi.Value.get_minimum_value(self.selector)
+        high = Atspi.Value.get_maximum_value(self.selector)
+        if not (math.isclose(low, VOLTS[-1], abs_tol=1e-6) and math.isclose(high, VOLTS[3], abs_tol=1e-6)):
+            fail(f"the selector's range is {low:g} to {high:g}, expected -0.1 to 0.6 V")
+        return True
+
+    def check_state(self, when, position):
+        """Checks the selector, the read-out and the scene at `position` as a
+        screen reader would read them; returns what was wrong."""
+        problems = []
+        value = Atspi.Value.get_current_value(self.selector)
+        if not math.isclose(value, VOLTS[position], abs_tol=1e-6):
+            problems.append(f"the selector's value is {value:g}, expected {VOLTS[position]:g} V")
+
+        if not fresh(self.selector).get_state_set().contains(Atspi.StateType.FOCUSED):
+            problems.append("the selector does not have the focus")
+
+        if self.label is not None and (text := text_of(self.label)) != READ_OUT[position]:
+            problems.append(f"the read-out's text is '{text}', expected '{READ_OUT[position]}'")
+
+        description = fresh(self.selector).get_description()
+        if description != READ_OUT[position]:
+            problems.append(f"the selector's description is '{description}', expected '{READ_OUT[position]}'")
+
+        if self.scene is not None:
+            scene = fresh(self.scene).get_description()
+            known = self.scene_descriptions.setdefault(position, scene)
+            same = [VOLTS[p] for p, d in self.scene_descriptions.items() if d == scene and p != position]
+            if not scene:
+                problems.append("the scene has no description")
+            elif scene != known:
+                problems.append(f"the scene's description at {VOLTS[position]:g} V was '{known}' "
+                                f"before and is '{scene}' now")
+            elif same:
+                problems.append(f"the scene's description at {VOLTS[position]:g} V is the same as "
+                                f"at {same[0]:g} V: '{scene}'")
+
+        for problem in problems:
+            fail(f"{when}: {problem}")
+        return problems
+
+    # --- a key and what follows it
+
+    def press(self, keys, before, after):
+        changes = after != before
+        when = f"{keys} ({VOLTS[before]:g} -> {VOLTS[after]:g} V)"
+        mark = self.log.mark()
+        self.events.clear()
+        # No window named: the key goes where the focus is, as a user's would.
+        subprocess.run(["xdotool", "key", keys], check=True)
+
+        def voltage_spoken():
+            return any(speaks_voltage(u, after) for u in OrcaLog.utterances(self.log.since(mark)))
+
+        if changes:
+            pump(KEY_TIMEOUT, lambda: self.value_events() and voltage_spoken())
+        pump(QUIET)
+        lines = self.log.since(mark)
+
+        problems = self.check_state(when, after)
+
+        expected = 1 if changes else 0
+        if len(self.value_events()) != expected:
+            problems.append(f"{len(self.value_events())} value events from the selector, expected {expected}")
+            fail(f"{when}: {problems[-1]}")
+
+        utterances = OrcaLog.utterances(lines)
+        spoken = [u for u in utterances if speaks_voltage(u, after)]
+        heard = []
+        if changes and len(spoken) != 1:
+            heard.append(f"the screen reader spoke the voltage {len(spoken)} times, expected once; "
+                         f"all it said: {utterances}")
+        if any(OrcaLog.BAD_CONTENT in line for line in lines):
+            carried = self.payloads(DESCRIPTION_CHANGED)
+            heard.append(f"the screen reader logged '{OrcaLog.BAD_CONTENT}'"
+                         + (f"; description changes carried {'; '.join(carried)}" if carried else ""))
+        for problem in heard:
+            fail(f"{when}: {problem}")
+        if heard:
+            print(f"--- the screen reader's log after {keys}:\n{OrcaLog.relevant(lines)}\n---", flush=True)
+
+        if not problems and not heard:
+            print(f"ok: {when}: {len(self.value_events())} value event(s); the screen reader said "
+                  + (", ".join(f"'{u}'" for u in spoken) or "nothing of the voltage"), flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--pid", type=int, required=True, help="the program's process")
+    parser.add_argument("--orca-pid", type=int, required=True, help="the screen reader's process")
+    parser.add_argument("--orca-log", required=True, help="the screen reader's debug log")
+    args = parser.parse_args()
+    log = OrcaLog(args.orca_log)
+
+    pump(APPEAR_TIMEOUT, lambda: find_application(args.pid) is not None or not alive(args.pid))
+    if find_application(args.pid) is None:
+        fail("the program did not appear in the accessibility tree")
+        return 1
+    session = Session(args.pid, log)
+
+    pump(APPEAR_TIMEOUT, lambda: application_named("orca") is not None or not alive(args.orca_pid))
+    if application_named("orca") is None:
+        fail("the screen reader did not start")
+        print(f"--- the screen reader's log:\n{OrcaLog.relevant(log.since(0))}\n---")
+        return 1
+    pump(ORCA_SETTLE)
+
+    if not session.find_controls():
+        return 1
+    if not session.check_state("at start", START):
+        print(f"ok: at start the selector has the focus at {VOLTS[START]:g} V")
+
+    position = START
+    for keys, after in STEPS:
+        session.press(keys, position, after)
+        position = after
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
