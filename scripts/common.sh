@@ -1,17 +1,28 @@
-# Shared by scripts/run and scripts/test: installs what a fresh Debian 12
+# Shared by scripts/run, scripts/test and scripts/package: installs what a fresh Debian 12
 # machine lacks, and builds. Works as root and for a user with sudo rights;
 # when started through sudo, it builds and runs as the user who called it.
 
-packages=(
+# What each command needs on a fresh Debian 12 machine. scripts/package
+# builds only; scripts/run also starts the program; scripts/test runs every
+# test.
+build_packages=(
     cmake make g++ qt6-base-dev   # build
-    fonts-liberation2             # the read-out's bold serif face
-    libgtest-dev libbenchmark-dev # tests and benchmarks
-    xvfb xdotool x11-apps         # end-to-end test: X server, keys, screenshots (xwd)
-    x11-xserver-utils             # xrdb: the end-to-end test's desktop scale
-    x11-utils                     # xprop: the package test reads the window's class
     dpkg-dev                      # dpkg-shlibdeps: the Debian package's library Depends
+)
+run_packages=(
+    fonts-liberation2             # the read-out's bold serif face
+    qt6-wayland                   # the program on a Wayland desktop, as the package has it
+)
+test_packages=(
+    libgtest-dev libbenchmark-dev # tests and benchmarks
+    xvfb xdotool x11-apps         # end-to-end tests: X server, keys, screenshots (xwd)
+    x11-xserver-utils             # xrdb: the end-to-end tests' desktop scale
+    x11-utils                     # xprop: the package and start-up tests read the window's class and icon
     desktop-file-utils appstream  # tests: validators of the desktop entry and the metainfo
     strace dbus-daemon            # no-I/O test: traces the program on a session bus of its own
+    openbox                       # a window manager: keyboard focus and clicks as on a desktop
+    orca at-spi2-core             # accessibility test: a screen reader on a real accessibility bus
+    gir1.2-atspi-2.0 python3-gi   # ... read from Debian's Python
 )
 
 as_root() {
@@ -34,9 +45,10 @@ as_user() {
     fi
 }
 
+# install_missing_packages PACKAGE...
 install_missing_packages() {
     local missing=() package
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
             || missing+=("$package")
     done
