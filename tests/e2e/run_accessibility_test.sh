@@ -65,9 +65,7 @@ stop_leftovers() {
     kill -KILL "${found[@]}" 2>/dev/null || true
 }
 
-# -noreset: the server would otherwise reset whenever its last client leaves,
-# and refuse the next one for a moment.
-start_xvfb -noreset
+start_xvfb
 
 # Nobody's settings in, nothing of the run out: every folder a desktop
 # program reads or writes is the run's own.

@@ -15,9 +15,7 @@ region=$2
 source "$(dirname "$0")/screen.sh"
 
 need_tools Xvfb openbox xdotool xwd xwininfo xprop xrdb
-# Without -noreset the server resets, and forgets the resources, as soon as
-# xrdb, its only client yet, disconnects.
-start_xvfb -noreset
+start_xvfb
 echo 'Xft.dpi: 96' | xrdb -merge
 
 # The window manager with its stock settings, in a home of its own.

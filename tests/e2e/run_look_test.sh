@@ -15,9 +15,7 @@ region=$2
 source "$(dirname "$0")/screen.sh"
 
 need_tools Xvfb xdotool xwd xwininfo xrdb dbus-daemon
-# Without -noreset the server forgets its resources, Xft.dpi among them, as
-# soon as xrdb disconnects.
-start_xvfb -noreset
+start_xvfb
 
 # A session bus and empty user folders of the test's own, as a desktop has.
 mkdir -m 0700 "$work/home" "$work/runtime" "$work/bus-runtime"

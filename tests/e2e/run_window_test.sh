@@ -15,6 +15,7 @@ start_xvfb -dpi 144
 # A desktop at 150 %: the resource that toolkits read for their scale, and
 # the variable some sessions export. The window must ignore both.
 echo 'Xft.dpi: 144' | xrdb -merge
+xrdb -query | grep -q '^Xft.dpi:[[:space:]]*144$' || { echo "FAIL: the X server did not keep Xft.dpi"; exit 1; }
 export QT_SCALE_FACTOR=1.5
 
 start_program "$program"

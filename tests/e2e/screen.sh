@@ -30,7 +30,10 @@ need_tools() {
 
 start_xvfb() {
     # -displayfd picks a free display number, so parallel runs do not collide.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: otherwise the server resets whenever its last client leaves,
+    # forgets the resources set with xrdb (Xft.dpi among them) and refuses
+    # the next client for a moment.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
     pids+=("$xvfb")
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
