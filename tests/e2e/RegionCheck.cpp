@@ -28,15 +28,6 @@ struct Box {
     int x, y, w, h;
 };
 
-std::optional<Raster> load(const char* path)
-{
-    std::string error;
-    auto shot = readXwd(path, &error);
-    if (!shot)
-        std::fprintf(stderr, "%s: %s\n", path, error.c_str());
-    return shot;
-}
-
 bool number(const char* text, int* value)
 {
     char* end = nullptr;
@@ -162,12 +153,12 @@ int main(int argc, char** argv)
         || !number(argv[first + 2], &box.w) || !number(argv[first + 3], &box.h))
         return usage(argv[0]);
 
-    const auto a = load(argv[2]);
+    const auto a = loadXwd(argv[2]);
     if (!a)
         return 2;
     if (mode == "mean")
         return mean(*a, box);
-    const auto b = load(argv[3]);
+    const auto b = loadXwd(argv[3]);
     if (!b)
         return 2;
     if (mode == "find")

@@ -68,15 +68,6 @@ Rect readOutArea(const TForm1& f)
     return {panel.left + label.left, panel.top + label.top, panel.width - 1 - label.left, label.height};
 }
 
-std::optional<Raster> load(const char* path)
-{
-    std::string error;
-    auto shot = readXwd(path, &error);
-    if (!shot)
-        std::fprintf(stderr, "%s: %s\n", path, error.c_str());
-    return shot;
-}
-
 struct Model {
     TForm1 form;
     explicit Model(const std::vector<int>& path)
@@ -191,13 +182,13 @@ int main(int argc, char** argv)
     if (mode == "dashes") {
         if (argc != 5)
             return 2;
-        const auto earlier = load(argv[2]);
-        const auto later = load(argv[3]);
+        const auto earlier = loadXwd(argv[2]);
+        const auto later = loadXwd(argv[3]);
         if (!earlier || !later)
             return 2;
         return checkDashes(*earlier, *later, std::strcmp(argv[4], "forward") == 0);
     }
-    const auto shot = load(argv[2]);
+    const auto shot = loadXwd(argv[2]);
     if (!shot || (mode != "scene" && mode != "state"))
         return 2;
     std::vector<int> path;

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -85,4 +86,13 @@ std::optional<Raster> readXwd(const std::string& path, std::string* error)
         }
     }
     return image;
+}
+
+std::optional<Raster> loadXwd(const std::string& path)
+{
+    std::string error;
+    auto shot = readXwd(path, &error);
+    if (!shot)
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+    return shot;
 }

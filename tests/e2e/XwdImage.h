@@ -10,3 +10,5 @@
 
 // Nothing if the file is missing or not a true-colour ZPixmap dump.
 [[nodiscard]] std::optional<Raster> readXwd(const std::string& path, std::string* error = nullptr);
+// The same, telling stderr why a file cannot be read.
+[[nodiscard]] std::optional<Raster> loadXwd(const std::string& path);
