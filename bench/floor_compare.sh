@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The program side by side with the floor that Qt itself sets: the least Qt 6
+# Widgets program with the same window (../shared/floor, built here), which
+# with --tick MS moves one 12 x 12 square every MS milliseconds. Both run on
+# one Xvfb screen and one session bus, one after the other, round after
+# round, so that a noisy machine slows both alike. Reports, with the ratio
+# program / floor of each median:
+#   - CPU time of all the process's threads while each animation runs, next
+#     to the floor ticking at the same interval (and the X server's, for
+#     what the flushes cost it);
+#   - the time from spawn to the first complete picture on the screen;
+#   - peak resident memory.
+#   bench/floor_compare.sh [program] [seconds per measurement] [rounds]
+# FLOOR_SOURCE names another floor folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(readlink -f "${1:-build/app/skrzevid}")
+seconds=${2:-10}
+rounds=${3:-3}
+floor_source=$(readlink -f "${FLOOR_SOURCE:-../shared/floor}")
+first_paint=$(readlink -f build/bench/first_paint)
+[ -x "$program" ] && [ -x "$first_paint" ] || { echo "Build first: cmake --build build"; exit 1; }
+[ -f "$floor_source/main.cpp" ] || { echo "No floor at $floor_source"; exit 1; }
+
+cmake -S "$floor_source" -B build/floor -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/floor >/dev/null
+floor=$(readlink -f build/floor/floor)
+
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/screen.sh
+source tests/e2e/screen.sh
+need_tools Xvfb xdotool dbus-daemon
+start_xvfb
+# A session bus, as every desktop has; without one each start would try to
+# launch its own.
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
+pids+=("$(cat "$work/bus.pid")")
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# CPU nanoseconds of every thread of a process.
+cpu_ns() {
+    local total=0 ns
+    for task in /proc/"$1"/task/*/schedstat; do
+        read -r ns _ <"$task" 2>/dev/null || continue
+        total=$(( total + ns ))
+    done
+    echo "$total"
+}
+peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+
+# cpu <label> <keys> <command...>: starts the command, presses the keys,
+# lets it settle, then prints the process's and the X server's CPU time in
+# ms over the measurement, and its peak memory in KiB.
+cpu() {
+    local label=$1 keys=$2 pid window before server_before after server_after
+    shift 2
+    "$@" >"$work/$label.log" 2>&1 &
+    pid=$!
+    window=$(find_window "$work/$label.log")
+    xdotool windowfocus --sync "$window"
+    # shellcheck disable=SC2086
+    [ -z "$keys" ] || xdotool key $keys
+    sleep 2
+    before=$(cpu_ns "$pid")
+    server_before=$(cpu_ns "$xvfb")
+    sleep "$seconds"
+    after=$(cpu_ns "$pid")
+    server_after=$(cpu_ns "$xvfb")
+    echo "$(( (after - before) / 1000000 )) $(( (server_after - server_before) / 1000000 )) $(peak_kib "$pid")"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column() { awk -v c="$1" '{ print $c }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# Label, keys from 0 V, timer interval.
+states=("0.2V Right 150" "0.6V End 150" "-0.1V Left 100")
+for ((round = 1; round <= rounds; ++round)); do
+    for state in "${states[@]}"; do
+        read -r label keys interval <<<"$state"
+        cpu "$label" "$keys" "$program" >>"$work/cpu-program-$label"
+        cpu "$label" "" "$floor" --tick "$interval" >>"$work/cpu-floor-$label"
+    done
+    for _ in 1 2 3; do
+        "$first_paint" Skrzevid "$program" >>"$work/start-program"
+        "$first_paint" Skrzevid "$floor" >>"$work/start-floor"
+    done
+done
+
+echo "Medians of $rounds rounds, $seconds s each; CPU is % of one core."
+printf '%-28s %10s %10s %7s   %s\n' measure program floor ratio "X server: program / floor"
+for state in "${states[@]}"; do
+    read -r label _ interval <<<"$state"
+    p=$(column 1 <"$work/cpu-program-$label" | median)
+    f=$(column 1 <"$work/cpu-floor-$label" | median)
+    ps=$(column 2 <"$work/cpu-program-$label" | median)
+    fs=$(column 2 <"$work/cpu-floor-$label" | median)
+    printf '%-28s %9.2f%% %9.2f%% %7s   %.2f%% / %.2f%%\n' "animation $label (${interval} ms tick)" \
+        "$(awk -v v="$p" -v s="$seconds" 'BEGIN { print v / s / 10 }')" \
+        "$(awk -v v="$f" -v s="$seconds" 'BEGIN { print v / s / 10 }')" "$(ratio "$p" "$f")" \
+        "$(awk -v v="$ps" -v s="$seconds" 'BEGIN { print v / s / 10 }')" \
+        "$(awk -v v="$fs" -v s="$seconds" 'BEGIN { print v / s / 10 }')"
+done
+p=$(median <"$work/start-program")
+f=$(median <"$work/start-floor")
+printf '%-28s %8.1fms %8.1fms %7s\n' "spawn to painted window" "$p" "$f" "$(ratio "$p" "$f")"
+p=$(cat "$work"/cpu-program-* | column 3 | sort -n | tail -n1)
+f=$(cat "$work"/cpu-floor-* | column 3 | sort -n | tail -n1)
+printf '%-28s %7.1fMiB %7.1fMiB %+6.1fMiB\n' "peak resident memory" \
+    "$(awk -v v="$p" 'BEGIN { print v / 1024 }')" "$(awk -v v="$f" 'BEGIN { print v / 1024 }')" \
+    "$(awk -v a="$p" -v b="$f" 'BEGIN { print (a - b) / 1024 }')"
