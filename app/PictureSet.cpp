@@ -5,9 +5,9 @@
 
 namespace {
 
-PictureSet::Picture share(Raster raster)
+PictureSet::Picture share(const Raster& raster)
 {
-    return std::make_shared<const Raster>(std::move(raster));
+    return std::make_shared<const Picture>(Picture::encode(raster));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // The eighteen pictures, made once and shared by every frame that shows one.
 #pragma once
 
-#include "Raster.h"
+#include "Picture.h"
 
 #include <memory>
 
 struct PictureSet {
-    using Picture = std::shared_ptr<const Raster>;
+    using Picture = std::shared_ptr<const ::Picture>;
     Picture BandsM01, Bands00, Bands02, Bands04, Bands06;
     Picture CurveM01, Curve00, Curve02, Curve04, Curve06;
     Picture CircuitPicture, ReversedBattery;

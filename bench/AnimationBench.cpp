@@ -28,7 +28,7 @@ void runTicks(benchmark::State& state, int position, void (TForm1::*tick)(Compon
     AnimatedForm animated(position);
     TForm1& f = animated.form;
     Scene& scene = *f.Panel2->scene();
-    Raster buffer(scene.width(), scene.height());
+    FrameBuffer buffer(scene.width(), scene.height(), PixelFormat::Xrgb32);
     scene.compose(scene.bounds(), buffer);
     scene.repaint(buffer);
     long long pixels = 0;

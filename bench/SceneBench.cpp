@@ -24,12 +24,12 @@ void BM_ComposeWholeScene(benchmark::State& state)
 {
     StartedForm started;
     const Scene& scene = *started.form.Panel2->scene();
-    Raster buffer(scene.width(), scene.height());
+    FrameBuffer buffer(scene.width(), scene.height(), PixelFormat::Xrgb32);
     for (auto _ : state) {
         scene.compose(scene.bounds(), buffer);
         benchmark::DoNotOptimize(buffer.data());
     }
-    state.SetBytesProcessed(state.iterations() * scene.width() * scene.height() * 3);
+    state.SetBytesProcessed(state.iterations() * scene.width() * scene.height() * 4);
 }
 BENCHMARK(BM_ComposeWholeScene);
 
@@ -40,7 +40,7 @@ void BM_RepaintOneTick(benchmark::State& state)
     StartedForm started;
     TForm1& f = started.form;
     Scene& scene = *f.Panel2->scene();
-    Raster buffer(scene.width(), scene.height());
+    FrameBuffer buffer(scene.width(), scene.height(), PixelFormat::Xrgb32);
     for (PictureFrame* dash : {f.Image39, f.Image40, f.Image41, f.Image42, f.Image43, f.Image44})
         dash->Visible = true;
     scene.repaint(buffer);
@@ -60,7 +60,7 @@ BENCHMARK(BM_RepaintOneTick);
 
 void BM_CopySceneSizedBuffer(benchmark::State& state)
 {
-    const std::size_t bytes = 873u * 489u * 3u;
+    const std::size_t bytes = 873u * 489u * 4u;
     std::vector<unsigned char> from(bytes, 1), to(bytes);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), bytes);

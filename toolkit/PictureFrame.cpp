@@ -7,7 +7,7 @@
 #include <cassert>
 
 PictureFrame::PictureFrame(Scene& scene, const FrameLayout& layout,
-                           std::shared_ptr<const Raster> picture)
+                           std::shared_ptr<const Picture> picture)
     : Left(*this, &PictureFrame::setLeft, layout.left)
     , Top(*this, &PictureFrame::setTop, layout.top)
     , Visible(*this, &PictureFrame::setVisible, layout.visible)
@@ -16,7 +16,6 @@ PictureFrame::PictureFrame(Scene& scene, const FrameLayout& layout,
     , Transparent(layout.transparent)
     , m_scene(scene)
     , m_picture(std::move(picture))
-    , m_keyColour(m_picture->at(0, m_picture->height() - 1))
 {
     assert(Width > 0 && Height > 0);
 }

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "Component.h"
+#include "Picture.h"
 #include "Property.h"
-#include "Raster.h"
 #include "Rect.h"
 
 #include <memory>
@@ -25,7 +25,7 @@ struct FrameLayout {
 
 class PictureFrame : public Component {
 public:
-    PictureFrame(Scene& scene, const FrameLayout& layout, std::shared_ptr<const Raster> picture);
+    PictureFrame(Scene& scene, const FrameLayout& layout, std::shared_ptr<const Picture> picture);
 
     Property<int, PictureFrame> Left;
     Property<int, PictureFrame> Top;
@@ -34,8 +34,7 @@ public:
     const int Height;
     const bool Transparent;
 
-    [[nodiscard]] const Raster& picture() const { return *m_picture; }
-    [[nodiscard]] Rgb keyColour() const { return m_keyColour; }
+    [[nodiscard]] const Picture& picture() const { return *m_picture; }
     [[nodiscard]] Rect bounds() const { return {Left, Top, Width, Height}; }
     // The part of the frame its picture reaches: the only pixels it can draw.
     [[nodiscard]] Rect paintedArea() const;
@@ -47,6 +46,5 @@ private:
     void moveTo(int left, int top);
 
     Scene& m_scene;
-    std::shared_ptr<const Raster> m_picture;
-    Rgb m_keyColour;
+    std::shared_ptr<const Picture> m_picture;
 };

@@ -1,26 +1,12 @@
-// Painter's-algorithm compositing, row by row: opaque frames copy whole
-// runs, transparent ones skip their key colour pixel by pixel.
+// Painter's-algorithm compositing, row by row: each frame fills the runs of
+// its picture's rows, in the target's pixel layout; a transparent frame
+// skips the runs of its key colour.
 #include "Scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
-#include <cstring>
 #include <iterator>
-
-namespace {
-
-// Filling 3-byte pixels one by one is several times slower than copying
-// bytes, so one row is filled and then copied to the others.
-void fill(Raster& target, const Rect& area, int originX, int originY, Rgb colour)
-{
-    const std::size_t rowBytes = static_cast<std::size_t>(area.width) * sizeof(Rgb);
-    Rgb* firstRow = target.scanline(area.top - originY) + (area.left - originX);
-    std::fill(firstRow, firstRow + area.width, colour);
-    for (int y = area.top + 1; y < area.bottom(); ++y)
-        std::memcpy(target.scanline(y - originY) + (area.left - originX), firstRow, rowBytes);
-}
-
-} // namespace
 
 Scene::Scene(int width, int height, Rgb background)
     : m_width(width)
@@ -29,7 +15,7 @@ Scene::Scene(int width, int height, Rgb background)
 {
 }
 
-PictureFrame* Scene::addFrame(const FrameLayout& layout, std::shared_ptr<const Raster> picture)
+PictureFrame* Scene::addFrame(const FrameLayout& layout, std::shared_ptr<const Picture> picture)
 {
     m_frames.push_back(std::make_unique<PictureFrame>(*this, layout, std::move(picture)));
     PictureFrame* frame = m_frames.back().get();
@@ -38,7 +24,7 @@ PictureFrame* Scene::addFrame(const FrameLayout& layout, std::shared_ptr<const R
     return frame;
 }
 
-void Scene::compose(const Rect& area, Raster& target, int originX, int originY) const
+void Scene::compose(const Rect& area, FrameBuffer& target, int originX, int originY) const
 {
     const Rect clip = area.intersected(bounds()).intersected(
         {originX, originY, target.width(), target.height()});
@@ -50,8 +36,12 @@ void Scene::compose(const Rect& area, Raster& target, int originX, int originY) 
     const auto covering = std::find_if(m_frames.rbegin(), m_frames.rend(), [&](const auto& frame) {
         return frame->Visible && !frame->Transparent && frame->paintedArea().contains(clip);
     });
-    if (covering == m_frames.rend())
-        fill(target, clip, originX, originY, m_background);
+    const PixelFormat format = target.format();
+    if (covering == m_frames.rend()) {
+        const std::uint32_t background = pack(m_background, format);
+        for (int y = clip.top; y < clip.bottom(); ++y)
+            std::fill_n(target.scanline(y - originY) + (clip.left - originX), clip.width, background);
+    }
     const auto first = covering == m_frames.rend() ? m_frames.begin() : std::prev(covering.base());
 
     for (auto it = first; it != m_frames.end(); ++it) {
@@ -61,19 +51,26 @@ void Scene::compose(const Rect& area, Raster& target, int originX, int originY) 
         const Rect part = frame->paintedArea().intersected(clip);
         if (part.isEmpty())
             continue;
-        const Raster& picture = frame->picture();
-        const int pictureX = part.left - frame->Left;
-        const Rgb key = frame->keyColour();
+        const Picture& picture = frame->picture();
+        // The palette in the target's layout, once per frame.
+        std::array<std::uint32_t, 256> colours;
+        for (std::size_t i = 0; i < picture.palette().size(); ++i)
+            colours[i] = pack(picture.palette()[i], format);
+        const int key = frame->Transparent ? picture.keyIndex() : -1;
+        // The picture's columns [from, to) are the part's.
+        const int from = part.left - frame->Left;
+        const int to = from + part.width;
         for (int y = part.top; y < part.bottom(); ++y) {
-            const Rgb* src = picture.scanline(y - frame->Top) + pictureX;
-            Rgb* dst = target.scanline(y - originY) + (part.left - originX);
-            if (!frame->Transparent) {
-                std::memcpy(dst, src, static_cast<std::size_t>(part.width) * sizeof(Rgb));
-                continue;
-            }
-            for (int i = 0; i < part.width; ++i) {
-                if (!(src[i] == key))
-                    dst[i] = src[i];
+            std::uint32_t* dst = target.scanline(y - originY) + (part.left - originX);
+            int x = 0;
+            for (const Picture::Run& run : picture.row(y - frame->Top)) {
+                const int end = x + run.length;
+                if (end > from && run.colour != key)
+                    std::fill(dst + (std::max(x, from) - from), dst + (std::min(end, to) - from),
+                              colours[run.colour]);
+                if (end >= to)
+                    break;
+                x = end;
             }
         }
     }
@@ -82,9 +79,10 @@ void Scene::compose(const Rect& area, Raster& target, int originX, int originY) 
 Raster Scene::render(const Rect& area) const
 {
     assert(!area.isEmpty());
-    Raster out(area.width, area.height, m_background);
+    FrameBuffer out(area.width, area.height, PixelFormat::Xrgb32);
+    out.fill(m_background);
     compose(area, out, area.left, area.top);
-    return out;
+    return out.toRaster();
 }
 
 void Scene::invalidate(const Rect& area)
@@ -113,7 +111,7 @@ void Scene::invalidate(const Rect& area)
         onInvalidate(merged);
 }
 
-std::vector<Rect> Scene::repaint(Raster& buffer)
+std::vector<Rect> Scene::repaint(FrameBuffer& buffer)
 {
     assert(buffer.width() == m_width && buffer.height() == m_height);
     std::vector<Rect> redrawn;

@@ -5,6 +5,7 @@
 // collects those dirty rectangles until they are repainted.
 #pragma once
 
+#include "FrameBuffer.h"
 #include "PictureFrame.h"
 #include "Raster.h"
 #include "Rect.h"
@@ -22,12 +23,13 @@ public:
     [[nodiscard]] Rect bounds() const { return {0, 0, m_width, m_height}; }
 
     // Creates a frame on top of all earlier ones; the scene owns it.
-    PictureFrame* addFrame(const FrameLayout& layout, std::shared_ptr<const Raster> picture);
+    PictureFrame* addFrame(const FrameLayout& layout, std::shared_ptr<const Picture> picture);
     [[nodiscard]] const std::vector<std::unique_ptr<PictureFrame>>& frames() const { return m_frames; }
 
     // Draws `area` of the scene into `target`, whose pixel (0, 0) stands for
     // scene point `origin` (the whole scene by default).
-    void compose(const Rect& area, Raster& target, int originX = 0, int originY = 0) const;
+    void compose(const Rect& area, FrameBuffer& target, int originX = 0, int originY = 0) const;
+    // The picture pixels of an area, for comparisons.
     [[nodiscard]] Raster render(const Rect& area) const;
     [[nodiscard]] Raster render() const { return render(bounds()); }
 
@@ -35,7 +37,7 @@ public:
     [[nodiscard]] const std::vector<Rect>& dirtyAreas() const { return m_dirty; }
     // Brings a scene-sized buffer up to date and forgets the dirty areas;
     // returns what it redrew.
-    std::vector<Rect> repaint(Raster& buffer);
+    std::vector<Rect> repaint(FrameBuffer& buffer);
 
     // Told of every dirty area as it arises, e.g. to schedule a paint.
     std::function<void(const Rect&)> onInvalidate;

@@ -101,7 +101,7 @@ TEST_F(LayoutTest, FramesOfOneKindShareTheirSizePictureAndTransparency)
         EXPECT_TRUE(particle->Transparent);
         EXPECT_EQ(&particle->picture(), i <= LastElectron ? p.ElectronSprite.get() : p.HoleSprite.get());
     }
-    const std::vector<std::pair<PictureFrame*, const Raster*>> pictureOf{
+    const std::vector<std::pair<PictureFrame*, const Picture*>> pictureOf{
         {f.Image1, p.BandsM01.get()}, {f.Image2, p.Bands00.get()}, {f.Image3, p.Bands02.get()},
         {f.Image4, p.Bands04.get()}, {f.Image31, p.Bands06.get()}, {f.Image36, p.CurveM01.get()},
         {f.Image29, p.Curve00.get()}, {f.Image30, p.Curve02.get()}, {f.Image32, p.Curve04.get()},

@@ -14,7 +14,7 @@ constexpr Rgb Green{0, 200, 0};
 constexpr Rgb Blue{0, 0, 255};
 
 // A picture from rows of letters: W white, K black, R red, G green, B blue.
-std::shared_ptr<const Raster> picture(const std::vector<std::string>& rows)
+std::shared_ptr<const Picture> picture(const std::vector<std::string>& rows)
 {
     Raster raster(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
     for (int y = 0; y < raster.height(); ++y)
@@ -27,7 +27,7 @@ std::shared_ptr<const Raster> picture(const std::vector<std::string>& rows)
             default: break;
             }
         }
-    return std::make_shared<const Raster>(std::move(raster));
+    return std::make_shared<const Picture>(Picture::encode(raster));
 }
 
 // The scene as rows of the same letters ('?' for any other colour).
@@ -137,7 +137,7 @@ TEST(Scene, ChangesMarkTheAreasLeftAndEnteredAndNothingElse)
 {
     Scene scene(100, 100);
     auto* sprite = scene.addFrame({10, 10, 17, 17, true, true}, picture({"KK", "KW"}));
-    Raster buffer(100, 100);
+    FrameBuffer buffer(100, 100, PixelFormat::Xrgb32);
     scene.repaint(buffer);
     EXPECT_TRUE(scene.dirtyAreas().empty());
 
@@ -166,13 +166,17 @@ TEST(Scene, RepaintingOnlyDirtyAreasLeavesNoTraceOfAMovedSprite)
                    picture({"GGGGGGGGGGGGGGGGGGGG", "KKKKKKKKKKKKKKKKKKKK", "GGGGGGGGGGGGGGGGGGGG",
                             "GGGGGGGGGGGGGGGGGGGG", "GGGGGGGGGGGGGGGGGGGG", "GGGGGGGGGGGGGGGGGGGG"}));
     auto* sprite = scene.addFrame({2, 0, 5, 5, true, true}, picture({"WBBW", "BRRB", "BRRB", "WBBW"}));
-    Raster buffer(20, 6);
-    scene.repaint(buffer);
-    for (int left : {6, 9, 16, 3, -2, 18}) {
-        sprite->Left = left;
-        sprite->Top = left % 3;
+    // In both layouts a screen may take.
+    for (PixelFormat format : {PixelFormat::Xrgb32, PixelFormat::Rgba8}) {
+        FrameBuffer buffer(20, 6, format);
+        scene.invalidate(scene.bounds());
         scene.repaint(buffer);
-        ASSERT_EQ(buffer, scene.render()) << "after moving to " << left;
+        for (int left : {6, 9, 16, 3, -2, 18}) {
+            sprite->Left = left;
+            sprite->Top = left % 3;
+            scene.repaint(buffer);
+            ASSERT_EQ(buffer.toRaster(), scene.render()) << "after moving to " << left;
+        }
     }
 }
 

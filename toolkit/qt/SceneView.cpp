@@ -14,7 +14,9 @@ SceneView::SceneView(Panel& panel, QWidget* parent)
     : QWidget(parent)
     , m_panel(panel)
     , m_scene(*panel.scene())
-    , m_buffer(m_scene.width(), m_scene.height())
+    , m_buffer(m_scene.width(), m_scene.height(), PixelFormat::Xrgb32)
+    , m_image(reinterpret_cast<const uchar*>(m_buffer.data()), m_buffer.width(), m_buffer.height(),
+              static_cast<qsizetype>(m_buffer.width()) * 4, QImage::Format_RGB32)
 {
     assert(panel.scene());
     setGeometry(toQRect(panel.bounds()));
@@ -65,10 +67,8 @@ void SceneView::paintEvent(QPaintEvent* event)
         if (!missed.isEmpty())
             update(missed);
     }
-    const QImage image(reinterpret_cast<const uchar*>(m_buffer.data()), m_buffer.width(),
-                       m_buffer.height(), static_cast<qsizetype>(m_buffer.width()) * 3,
-                       QImage::Format_RGB888);
+    // In the backing store's own format, each area is a plain copy.
     QPainter painter(this);
     for (const QRect& r : exposed)
-        painter.drawImage(r.topLeft(), image, r);
+        painter.drawImage(r.topLeft(), m_image, r);
 }

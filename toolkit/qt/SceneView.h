@@ -3,8 +3,10 @@
 // of that buffer to the screen at one picture pixel per screen pixel.
 #pragma once
 
+#include "FrameBuffer.h"
 #include "Panel.h"
-#include "Raster.h"
+
+#include <QImage>
 
 #include <QWidget>
 
@@ -22,6 +24,7 @@ private:
 
     Panel& m_panel;
     Scene& m_scene;
-    Raster m_buffer;
+    FrameBuffer m_buffer;
+    QImage m_image;  // the buffer as Qt sees it, in the screen's own format
     bool m_updateScheduled = false;
 };

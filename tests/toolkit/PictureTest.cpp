@@ -1,0 +1,72 @@
+// Pictures as runs: what goes in comes out, pixel for pixel, with the key
+// colour where a transparent frame needs it, for the program's own pictures
+// and for small ones that reach the edge cases.
+#include "Picture.h"
+
+#include "Pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Rgb Grey{128, 128, 128};
+
+Raster stripes()
+{
+    Raster r(7, 3);
+    r.set(0, 0, Black);  // a run of one at the left edge
+    r.set(6, 0, Red);    // and at the right edge
+    for (int x = 0; x < 7; ++x)
+        r.set(x, 1, x % 2 ? Grey : Black);  // runs of one all along
+    r.set(0, 2, Red);    // the bottom-left pixel: the key
+    return r;
+}
+
+} // namespace
+
+TEST(Picture, RowsOfRunsGiveBackEveryPixel)
+{
+    const Raster raster = stripes();
+    const Picture picture = Picture::encode(raster);
+    EXPECT_EQ(picture.width(), 7);
+    EXPECT_EQ(picture.height(), 3);
+    EXPECT_EQ(picture.decode(), raster);
+    for (int y = 0; y < 3; ++y) {
+        int width = 0;
+        for (const Picture::Run& run : picture.row(y))
+            width += run.length;
+        EXPECT_EQ(width, 7) << "row " << y;
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(picture.at(x, y), raster.at(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(picture.row(0).size(), 3u);
+    EXPECT_EQ(picture.row(1).size(), 7u);
+    EXPECT_EQ(picture.row(2).size(), 2u);
+    EXPECT_EQ(picture.keyColour(), Red);
+    EXPECT_EQ(picture.palette()[picture.keyIndex()], Red);
+}
+
+TEST(Picture, AViewOfRunsKeptElsewhereReadsTheSame)
+{
+    const Picture owner = Picture::encode(stripes());
+    const Picture view(owner.data());
+    EXPECT_EQ(view.decode(), stripes());
+    EXPECT_EQ(view.keyIndex(), owner.keyIndex());
+
+    Picture moved = Picture::encode(stripes());
+    const Picture target = std::move(moved);  // its runs move with it
+    EXPECT_EQ(target.decode(), stripes());
+}
+
+TEST(Picture, TheProgramsPicturesSurviveTheirRunsExactly)
+{
+    for (Raster (*make)() : {BandsM01, Bands00, Bands02, Bands04, Bands06, CurveM01, Curve00,
+                             Curve02, Curve04, Curve06, CircuitPicture, ReversedBattery,
+                             HoleSprite, ElectronSprite, PlusSign, MinusSign, DashStripH,
+                             DashStripV}) {
+        const Raster raster = make();
+        const Picture picture = Picture::encode(raster);
+        ASSERT_EQ(picture.decode(), raster);
+        EXPECT_EQ(picture.keyColour(), raster.at(0, raster.height() - 1));
+    }
+}

@@ -1,0 +1,79 @@
+// A scene-sized buffer of 32-bit pixels in the layout the screen takes
+// as it is, so that putting an area on screen is a copy and never a
+// conversion: Qt's RGB32 (0xffRRGGBB in the machine's byte order) or a
+// browser canvas's RGBA bytes.
+#pragma once
+
+#include "Raster.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <cstdint>
+#include <vector>
+
+enum class PixelFormat {
+    Xrgb32,  // one 32-bit word 0xffRRGGBB
+    Rgba8,   // the bytes R, G, B, 255 in this order
+};
+
+[[nodiscard]] inline std::uint32_t pack(Rgb c, PixelFormat format)
+{
+    if (format == PixelFormat::Xrgb32)
+        return 0xff000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+    return std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{c.r, c.g, c.b, 0xff});
+}
+
+[[nodiscard]] inline Rgb unpack(std::uint32_t word, PixelFormat format)
+{
+    if (format == PixelFormat::Xrgb32)
+        return {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                static_cast<std::uint8_t>(word)};
+    const auto bytes = std::bit_cast<std::array<std::uint8_t, 4>>(word);
+    return {bytes[0], bytes[1], bytes[2]};
+}
+
+class FrameBuffer {
+public:
+    FrameBuffer(int width, int height, PixelFormat format)
+        : m_width(width)
+        , m_height(height)
+        , m_format(format)
+        , m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    {
+        assert(width > 0 && height > 0);
+    }
+
+    [[nodiscard]] int width() const { return m_width; }
+    [[nodiscard]] int height() const { return m_height; }
+    [[nodiscard]] PixelFormat format() const { return m_format; }
+
+    [[nodiscard]] std::uint32_t* scanline(int y)
+    {
+        assert(y >= 0 && y < m_height);
+        return m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width);
+    }
+    [[nodiscard]] const std::uint32_t* scanline(int y) const
+    {
+        return const_cast<FrameBuffer*>(this)->scanline(y);
+    }
+    [[nodiscard]] const std::uint32_t* data() const { return m_pixels.data(); }
+    void fill(Rgb colour) { std::fill(m_pixels.begin(), m_pixels.end(), pack(colour, m_format)); }
+
+    // The buffer as picture pixels, for comparisons.
+    [[nodiscard]] Raster toRaster() const
+    {
+        Raster out(m_width, m_height);
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x)
+                out.set(x, y, unpack(scanline(y)[x], m_format));
+        return out;
+    }
+
+private:
+    int m_width;
+    int m_height;
+    PixelFormat m_format;
+    std::vector<std::uint32_t> m_pixels;
+};

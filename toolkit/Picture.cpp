@@ -1,0 +1,91 @@
+// Run-length pictures: encoding, checks and reading back.
+#include "Picture.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+namespace {
+
+constexpr std::size_t MaxColours = std::numeric_limits<std::uint8_t>::max() + 1;
+
+} // namespace
+
+Picture Picture::encode(const Raster& raster)
+{
+    assert(raster.width() <= std::numeric_limits<std::uint16_t>::max());
+    Picture p;
+    const auto colourIndex = [&](Rgb c) {
+        const auto it = std::find(p.m_palette.begin(), p.m_palette.end(), c);
+        if (it != p.m_palette.end())
+            return static_cast<std::uint8_t>(it - p.m_palette.begin());
+        assert(p.m_palette.size() < MaxColours && "a picture has at most 256 colours");
+        p.m_palette.push_back(c);
+        return static_cast<std::uint8_t>(p.m_palette.size() - 1);
+    };
+    for (int y = 0; y < raster.height(); ++y) {
+        p.m_rowStarts.push_back(static_cast<std::uint32_t>(p.m_runs.size()));
+        const Rgb* pixels = raster.scanline(y);
+        for (int x = 0; x < raster.width();) {
+            int end = x + 1;
+            while (end < raster.width() && pixels[end] == pixels[x])
+                ++end;
+            p.m_runs.push_back({static_cast<std::uint16_t>(end - x), colourIndex(pixels[x])});
+            x = end;
+        }
+    }
+    p.m_rowStarts.push_back(static_cast<std::uint32_t>(p.m_runs.size()));
+    p.m_data = {raster.width(), raster.height(), p.m_palette, p.m_rowStarts, p.m_runs};
+    p.m_keyIndex = p.row(raster.height() - 1).front().colour;
+    return p;
+}
+
+Picture::Picture(const Data& data)
+    : m_data(data)
+{
+    check();
+    m_keyIndex = row(height() - 1).front().colour;
+}
+
+// Cheap enough for start-up: the rows' ends, not every run.
+void Picture::check() const
+{
+    assert(m_data.width > 0 && m_data.height > 0);
+    assert(m_data.rowStarts.size() == static_cast<std::size_t>(m_data.height) + 1);
+    assert(m_data.rowStarts.front() == 0 && m_data.rowStarts.back() == m_data.runs.size());
+    assert(!m_data.palette.empty() && m_data.palette.size() <= MaxColours);
+}
+
+std::span<const Picture::Run> Picture::row(int y) const
+{
+    assert(y >= 0 && y < m_data.height);
+    const auto first = m_data.rowStarts[static_cast<std::size_t>(y)];
+    const auto last = m_data.rowStarts[static_cast<std::size_t>(y) + 1];
+    return m_data.runs.subspan(first, last - first);
+}
+
+Rgb Picture::at(int x, int y) const
+{
+    assert(x >= 0 && x < m_data.width);
+    for (const Run& run : row(y)) {
+        if (x < run.length)
+            return m_data.palette[run.colour];
+        x -= run.length;
+    }
+    assert(false && "a row's runs cover its width");
+    return {};
+}
+
+Raster Picture::decode() const
+{
+    Raster out(m_data.width, m_data.height);
+    for (int y = 0; y < m_data.height; ++y) {
+        Rgb* pixels = out.scanline(y);
+        for (const Run& run : row(y)) {
+            assert(pixels + run.length <= out.scanline(y) + m_data.width);
+            pixels = std::fill_n(pixels, run.length, m_data.palette[run.colour]);
+        }
+        assert(pixels == out.scanline(y) + m_data.width && "a row's runs cover its width");
+    }
+    return out;
+}
