@@ -67,8 +67,15 @@ void SceneView::paintEvent(QPaintEvent* event)
         if (!missed.isEmpty())
             update(missed);
     }
-    // In the backing store's own format, each area is a plain copy.
+    // Each area goes as an image of its own, clipped to itself: Qt copies
+    // such an image row by row, where a part of a larger one is blended, in
+    // its thread pool for anything taller than a few dozen rows, at the cost
+    // of waking those threads every tick.
     QPainter painter(this);
-    for (const QRect& r : exposed)
-        painter.drawImage(r.topLeft(), m_image, r);
+    for (const QRect& r : exposed) {
+        const QImage part(reinterpret_cast<const uchar*>(m_buffer.scanline(r.top()) + r.left()),
+                          r.width(), r.height(), m_image.bytesPerLine(), QImage::Format_RGB32);
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), part);
+    }
 }
