@@ -5,10 +5,12 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,16 +117,39 @@ void reportError(const QString& message)
 
 bool ReportingApplication::notify(QObject* receiver, QEvent* event)
 {
-    QString message;
+    ++m_depth;
+    bool handled = true;
+    std::optional<QString> failure;
     try {
-        return QApplication::notify(receiver, event);
+        handled = QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        message = QString::fromLocal8Bit(error.what());
+        failure = QString::fromLocal8Bit(error.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error.");
+        failure = QStringLiteral("Unknown error.");
     }
-    QMetaObject::invokeMethod(this, [message] { reportError(message); }, Qt::QueuedConnection);
-    return true;
+    if (--m_depth == 0) {
+        // Work may ask for more work; it all runs before the next event.
+        while (!m_afterEvent.empty()) {
+            const auto work = std::move(m_afterEvent);
+            for (const auto& step : work)
+                step();
+        }
+    }
+    if (failure)
+        QMetaObject::invokeMethod(this, [message = *failure] { reportError(message); },
+                                  Qt::QueuedConnection);
+    return handled;
+}
+
+void ReportingApplication::afterEvent(std::function<void()> work)
+{
+    auto* app = dynamic_cast<ReportingApplication*>(QCoreApplication::instance());
+    assert(app && "the program's own application runs the event loop");
+    if (app->m_depth == 0) {
+        work();
+        return;
+    }
+    app->m_afterEvent.push_back(std::move(work));
 }
 
 void Application::useDevicePixels()

@@ -8,7 +8,9 @@
 #include "FormWindow.h"
 
 #include <QApplication>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class Application {
 public:
@@ -44,9 +46,19 @@ private:
 
 // Qt's application with the default error report: Qt ends the event loop
 // when an exception leaves a slot, so it is caught here, where every event
-// passes, and reported once the current event is done.
+// passes, and reported once the current event is done. The same place runs
+// work that waits for the end of the event being handled.
 class ReportingApplication : public QApplication {
 public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Runs `work` once the outermost event now being handled is done, or at
+    // once outside any event: a handler's many changes then reach Qt
+    // together, without a posted event of their own.
+    static void afterEvent(std::function<void()> work);
+
+private:
+    int m_depth = 0;  // events being handled, one inside another
+    std::vector<std::function<void()>> m_afterEvent;
 };

@@ -1,10 +1,11 @@
 // Dirty-rectangle repainting of a scene panel.
 #include "SceneView.h"
 
+#include "Application.h"
 #include "Convert.h"
 
 #include <QImage>
-#include <QMetaObject>
+#include <QPointer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -35,20 +36,23 @@ void SceneView::followDescription()
 }
 
 // A tick moves dozens of frames; asking Qt for each area on its own costs
-// more than the drawing, so the areas are handed over once, together, after
-// the handler has returned.
+// more than the drawing, and a posted call of our own would wake the event
+// loop once more per tick. So the areas are handed over together, as the
+// event whose handler changed them ends.
 void SceneView::scheduleUpdate()
 {
     if (m_updateScheduled)
         return;
     m_updateScheduled = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_updateScheduled = false;
+    ReportingApplication::afterEvent([view = QPointer<SceneView>(this)] {
+        if (!view)
+            return;
+        view->m_updateScheduled = false;
         QRegion region;
-        for (const Rect& area : m_scene.dirtyAreas())
+        for (const Rect& area : view->m_scene.dirtyAreas())
             region += toQRect(area);
-        update(region);
-    }, Qt::QueuedConnection);
+        view->update(region);
+    });
 }
 
 SceneView::~SceneView()
