@@ -1,6 +1,6 @@
 // What one animation tick costs, handler and repaint together: the tick
 // moves the particles and the dashes, then only the areas it changed are
-// redrawn into a scene-sized buffer, as the window does at its next paint.
+// drawn again, as the window does at its next paint.
 #include "CurrentIndicator.h"
 #include "Scene.h"
 #include "TForm1.h"
@@ -28,15 +28,17 @@ void runTicks(benchmark::State& state, int position, void (TForm1::*tick)(Compon
     AnimatedForm animated(position);
     TForm1& f = animated.form;
     Scene& scene = *f.Panel2->scene();
-    FrameBuffer buffer(scene.width(), scene.height(), PixelFormat::Xrgb32);
-    scene.compose(scene.bounds(), buffer);
-    scene.repaint(buffer);
+    FrameBuffer band(1, 1, PixelFormat::Xrgb32);
+    (void)scene.takeDirtyAreas();
     long long pixels = 0;
     for (auto _ : state) {
         (f.*tick)(nullptr);
-        for (const Rect& area : scene.repaint(buffer))
+        for (const Rect& area : scene.takeDirtyAreas()) {
+            band.reshape(area.width, area.height);
+            scene.compose(area, band, area.left, area.top);
             pixels += area.area();
-        benchmark::DoNotOptimize(buffer.data());
+        }
+        benchmark::DoNotOptimize(band.data());
     }
     state.counters["px/tick"] = benchmark::Counter(
         static_cast<double>(pixels), benchmark::Counter::kAvgIterations);

@@ -34,16 +34,16 @@ void BM_ComposeWholeScene(benchmark::State& state)
 BENCHMARK(BM_ComposeWholeScene);
 
 // Moves the frames a tick moves, 4 px for particles and 2 px for dashes,
-// then repaints only what changed.
+// then draws only what changed, area by area, as the views do.
 void BM_RepaintOneTick(benchmark::State& state)
 {
     StartedForm started;
     TForm1& f = started.form;
     Scene& scene = *f.Panel2->scene();
-    FrameBuffer buffer(scene.width(), scene.height(), PixelFormat::Xrgb32);
+    FrameBuffer band(1, 1, PixelFormat::Xrgb32);
     for (PictureFrame* dash : {f.Image39, f.Image40, f.Image41, f.Image42, f.Image43, f.Image44})
         dash->Visible = true;
-    scene.repaint(buffer);
+    (void)scene.takeDirtyAreas();
     int step = 0;
     for (auto _ : state) {
         const int d = (step++ % 2) ? 1 : -1;
@@ -53,7 +53,11 @@ void BM_RepaintOneTick(benchmark::State& state)
             dash->Top = dash->Top + 2 * d;
         for (PictureFrame* dash : {f.Image41, f.Image42, f.Image43, f.Image44})
             dash->Left = dash->Left + 2 * d;
-        benchmark::DoNotOptimize(scene.repaint(buffer));
+        for (const Rect& area : scene.takeDirtyAreas()) {
+            band.reshape(area.width, area.height);
+            scene.compose(area, band, area.left, area.top);
+        }
+        benchmark::DoNotOptimize(band.data());
     }
 }
 BENCHMARK(BM_RepaintOneTick);

@@ -1,7 +1,6 @@
-// A scene-sized buffer of 32-bit pixels in the layout the screen takes
-// as it is, so that putting an area on screen is a copy and never a
-// conversion: Qt's RGB32 (0xffRRGGBB in the machine's byte order) or a
-// browser canvas's RGBA bytes.
+// A buffer of 32-bit pixels in the layout the screen takes as it is, so
+// that putting it on screen is a copy and never a conversion: Qt's RGB32
+// (0xffRRGGBB in the machine's byte order) or a browser canvas's RGBA bytes.
 #pragma once
 
 #include "Raster.h"
@@ -59,6 +58,16 @@ public:
         return const_cast<FrameBuffer*>(this)->scanline(y);
     }
     [[nodiscard]] const std::uint32_t* data() const { return m_pixels.data(); }
+    [[nodiscard]] std::uint32_t* data() { return m_pixels.data(); }
+    // Takes a new size, keeping the memory it has: a buffer reused for area
+    // after area stays in the processor's cache.
+    void reshape(int width, int height)
+    {
+        assert(width > 0 && height > 0);
+        m_width = width;
+        m_height = height;
+        m_pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    }
     void fill(Rgb colour) { std::fill(m_pixels.begin(), m_pixels.end(), pack(colour, m_format)); }
 
     // The buffer as picture pixels, for comparisons.

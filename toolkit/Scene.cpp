@@ -7,6 +7,7 @@
 #include <array>
 #include <cassert>
 #include <iterator>
+#include <utility>
 
 Scene::Scene(int width, int height, Rgb background)
     : m_width(width)
@@ -111,12 +112,7 @@ void Scene::invalidate(const Rect& area)
         onInvalidate(merged);
 }
 
-std::vector<Rect> Scene::repaint(FrameBuffer& buffer)
+std::vector<Rect> Scene::takeDirtyAreas()
 {
-    assert(buffer.width() == m_width && buffer.height() == m_height);
-    std::vector<Rect> redrawn;
-    redrawn.swap(m_dirty);
-    for (const Rect& area : redrawn)
-        compose(area, buffer);
-    return redrawn;
+    return std::exchange(m_dirty, {});
 }

@@ -35,9 +35,9 @@ public:
 
     void invalidate(const Rect& area);
     [[nodiscard]] const std::vector<Rect>& dirtyAreas() const { return m_dirty; }
-    // Brings a scene-sized buffer up to date and forgets the dirty areas;
-    // returns what it redrew.
-    std::vector<Rect> repaint(FrameBuffer& buffer);
+    // The areas changed since the last call, for a windowing layer to draw
+    // again; the scene forgets them.
+    [[nodiscard]] std::vector<Rect> takeDirtyAreas();
 
     // Told of every dirty area as it arises, e.g. to schedule a paint.
     std::function<void(const Rect&)> onInvalidate;

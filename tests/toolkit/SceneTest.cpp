@@ -48,6 +48,13 @@ std::vector<std::string> letters(const Raster& r)
 
 using Rows = std::vector<std::string>;
 
+// What a screen that keeps its pixels does: draws the changed areas again.
+void redrawDirty(Scene& scene, FrameBuffer& screen)
+{
+    for (const Rect& area : scene.takeDirtyAreas())
+        scene.compose(area, screen);
+}
+
 } // namespace
 
 TEST(Scene, EmptySceneIsItsBackground)
@@ -137,17 +144,14 @@ TEST(Scene, ChangesMarkTheAreasLeftAndEnteredAndNothingElse)
 {
     Scene scene(100, 100);
     auto* sprite = scene.addFrame({10, 10, 17, 17, true, true}, picture({"KK", "KW"}));
-    FrameBuffer buffer(100, 100, PixelFormat::Xrgb32);
-    scene.repaint(buffer);
+    (void)scene.takeDirtyAreas();
     EXPECT_TRUE(scene.dirtyAreas().empty());
 
     sprite->Left = 11;  // a short move: one rectangle over both places
-    EXPECT_EQ(scene.dirtyAreas(), (std::vector<Rect>{{10, 10, 3, 2}}));
-    scene.repaint(buffer);
+    EXPECT_EQ(scene.takeDirtyAreas(), (std::vector<Rect>{{10, 10, 3, 2}}));
 
     sprite->Left = 50;  // a long move: the two places apart
-    EXPECT_EQ(scene.dirtyAreas(), (std::vector<Rect>{{11, 10, 2, 2}, {50, 10, 2, 2}}));
-    scene.repaint(buffer);
+    EXPECT_EQ(scene.takeDirtyAreas(), (std::vector<Rect>{{11, 10, 2, 2}, {50, 10, 2, 2}}));
 
     sprite->Left = 50;  // no change, no repaint
     sprite->Visible = true;
@@ -168,14 +172,14 @@ TEST(Scene, RepaintingOnlyDirtyAreasLeavesNoTraceOfAMovedSprite)
     auto* sprite = scene.addFrame({2, 0, 5, 5, true, true}, picture({"WBBW", "BRRB", "BRRB", "WBBW"}));
     // In both layouts a screen may take.
     for (PixelFormat format : {PixelFormat::Xrgb32, PixelFormat::Rgba8}) {
-        FrameBuffer buffer(20, 6, format);
+        FrameBuffer screen(20, 6, format);
         scene.invalidate(scene.bounds());
-        scene.repaint(buffer);
+        redrawDirty(scene, screen);
         for (int left : {6, 9, 16, 3, -2, 18}) {
             sprite->Left = left;
             sprite->Top = left % 3;
-            scene.repaint(buffer);
-            ASSERT_EQ(buffer.toRaster(), scene.render()) << "after moving to " << left;
+            redrawDirty(scene, screen);
+            ASSERT_EQ(screen.toRaster(), scene.render()) << "after moving to " << left;
         }
     }
 }

@@ -9,20 +9,19 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cassert>
 
 SceneView::SceneView(Panel& panel, QWidget* parent)
     : QWidget(parent)
     , m_panel(panel)
     , m_scene(*panel.scene())
-    , m_buffer(m_scene.width(), m_scene.height(), PixelFormat::Xrgb32)
-    , m_image(reinterpret_cast<const uchar*>(m_buffer.data()), m_buffer.width(), m_buffer.height(),
-              static_cast<qsizetype>(m_buffer.width()) * 4, QImage::Format_RGB32)
+    , m_band(1, 1, PixelFormat::Xrgb32)
 {
     assert(panel.scene());
     setGeometry(toQRect(panel.bounds()));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_scene.invalidate(m_scene.bounds());
+    (void)m_scene.takeDirtyAreas();  // Qt paints the whole view when it is first shown
     m_scene.onInvalidate = [this](const Rect&) { scheduleUpdate(); };
     setAccessibleName(QString::fromStdString(panel.AccessibleName));
     followDescription();
@@ -49,7 +48,7 @@ void SceneView::scheduleUpdate()
             return;
         view->m_updateScheduled = false;
         QRegion region;
-        for (const Rect& area : view->m_scene.dirtyAreas())
+        for (const Rect& area : view->m_scene.takeDirtyAreas())
             region += toQRect(area);
         view->update(region);
     });
@@ -61,25 +60,25 @@ SceneView::~SceneView()
     m_panel.Changed = nullptr;
 }
 
+// Each area goes in bands of a few dozen rows: the band's buffer stays in
+// the processor's cache from one to the next, and Qt copies an image of that
+// height row by row, where a taller one, or part of a larger one, would be
+// blended in its thread pool at the cost of waking those threads. Clipped to
+// itself, the band is a plain copy.
 void SceneView::paintEvent(QPaintEvent* event)
 {
-    // The buffer is brought up to date everywhere; what this paint does not
-    // put on screen (it may expose less than changed) goes to a later one.
-    const QRegion exposed = event->region();
-    for (const Rect& area : m_scene.repaint(m_buffer)) {
-        const QRegion missed = QRegion(toQRect(area)).subtracted(exposed);
-        if (!missed.isEmpty())
-            update(missed);
-    }
-    // Each area goes as an image of its own, clipped to itself: Qt copies
-    // such an image row by row, where a part of a larger one is blended, in
-    // its thread pool for anything taller than a few dozen rows, at the cost
-    // of waking those threads every tick.
+    constexpr int BandRows = 48;
     QPainter painter(this);
-    for (const QRect& r : exposed) {
-        const QImage part(reinterpret_cast<const uchar*>(m_buffer.scanline(r.top()) + r.left()),
-                          r.width(), r.height(), m_image.bytesPerLine(), QImage::Format_RGB32);
-        painter.setClipRect(r);
-        painter.drawImage(r.topLeft(), part);
+    for (const QRect& r : event->region()) {
+        for (int top = r.top(); top <= r.bottom(); top += BandRows) {
+            const Rect band{r.left(), top, r.width(), std::min(BandRows, r.bottom() + 1 - top)};
+            m_band.reshape(band.width, band.height);
+            m_scene.compose(band, m_band, band.left, band.top);
+            const QImage image(reinterpret_cast<const uchar*>(m_band.data()), band.width,
+                               band.height, static_cast<qsizetype>(band.width) * 4,
+                               QImage::Format_RGB32);
+            painter.setClipRect(toQRect(band));
+            painter.drawImage(band.left, band.top, image);
+        }
     }
 }

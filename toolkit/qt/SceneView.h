@@ -1,12 +1,10 @@
-// A scene panel on screen. It keeps a scene-sized buffer that the compositor
-// brings up to date only where frames changed, and copies the exposed part
-// of that buffer to the screen at one picture pixel per screen pixel.
+// A scene panel on screen, at one picture pixel per screen pixel. What the
+// frames change is drawn again, and only that: the compositor draws each
+// area Qt asks for into a small buffer, which goes to the screen as it is.
 #pragma once
 
 #include "FrameBuffer.h"
 #include "Panel.h"
-
-#include <QImage>
 
 #include <QWidget>
 
@@ -24,7 +22,6 @@ private:
 
     Panel& m_panel;
     Scene& m_scene;
-    FrameBuffer m_buffer;
-    QImage m_image;  // the buffer as Qt sees it, in the screen's own format
+    FrameBuffer m_band;  // one band of an area at a time, reused
     bool m_updateScheduled = false;
 };
