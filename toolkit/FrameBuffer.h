@@ -60,15 +60,22 @@ public:
     [[nodiscard]] const std::uint32_t* data() const { return m_pixels.data(); }
     [[nodiscard]] std::uint32_t* data() { return m_pixels.data(); }
     // Takes a new size, keeping the memory it has: a buffer reused for area
-    // after area stays in the processor's cache.
+    // after area stays in the processor's cache, and is never cleared, as
+    // whoever draws into it draws every pixel.
     void reshape(int width, int height)
     {
         assert(width > 0 && height > 0);
         m_width = width;
         m_height = height;
-        m_pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        if (size > m_pixels.size())
+            m_pixels.resize(size);
     }
-    void fill(Rgb colour) { std::fill(m_pixels.begin(), m_pixels.end(), pack(colour, m_format)); }
+    void fill(Rgb colour)
+    {
+        std::fill_n(m_pixels.begin(), static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
+                    pack(colour, m_format));
+    }
 
     // The buffer as picture pixels, for comparisons.
     [[nodiscard]] Raster toRaster() const

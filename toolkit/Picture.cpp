@@ -30,7 +30,7 @@ Picture Picture::encode(const Raster& raster)
             int end = x + 1;
             while (end < raster.width() && pixels[end] == pixels[x])
                 ++end;
-            p.m_runs.push_back({static_cast<std::uint16_t>(end - x), colourIndex(pixels[x])});
+            p.m_runs.push_back({static_cast<std::uint16_t>(end), colourIndex(pixels[x])});
             x = end;
         }
     }
@@ -56,24 +56,9 @@ void Picture::check() const
     assert(!m_data.palette.empty() && m_data.palette.size() <= MaxColours);
 }
 
-std::span<const Picture::Run> Picture::row(int y) const
-{
-    assert(y >= 0 && y < m_data.height);
-    const auto first = m_data.rowStarts[static_cast<std::size_t>(y)];
-    const auto last = m_data.rowStarts[static_cast<std::size_t>(y) + 1];
-    return m_data.runs.subspan(first, last - first);
-}
-
 Rgb Picture::at(int x, int y) const
 {
-    assert(x >= 0 && x < m_data.width);
-    for (const Run& run : row(y)) {
-        if (x < run.length)
-            return m_data.palette[run.colour];
-        x -= run.length;
-    }
-    assert(false && "a row's runs cover its width");
-    return {};
+    return m_data.palette[rowFrom(y, x).front().colour];
 }
 
 Raster Picture::decode() const
@@ -81,11 +66,13 @@ Raster Picture::decode() const
     Raster out(m_data.width, m_data.height);
     for (int y = 0; y < m_data.height; ++y) {
         Rgb* pixels = out.scanline(y);
+        int x = 0;
         for (const Run& run : row(y)) {
-            assert(pixels + run.length <= out.scanline(y) + m_data.width);
-            pixels = std::fill_n(pixels, run.length, m_data.palette[run.colour]);
+            assert(run.end > x && run.end <= m_data.width);
+            std::fill(pixels + x, pixels + run.end, m_data.palette[run.colour]);
+            x = run.end;
         }
-        assert(pixels == out.scanline(y) + m_data.width && "a row's runs cover its width");
+        assert(x == m_data.width && "a row's runs cover its width");
     }
     return out;
 }

@@ -6,15 +6,17 @@
 
 #include "Raster.h"
 
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 class Picture {
 public:
-    // Up to 65535 pixels of one palette colour.
+    // Pixels of one palette colour, from where the run before ends (or
+    // the row starts) to column `end`, exclusive.
     struct Run {
-        std::uint16_t length;
+        std::uint16_t end;
         std::uint8_t colour;
     };
 
@@ -41,8 +43,26 @@ public:
     [[nodiscard]] int height() const { return m_data.height; }
     [[nodiscard]] std::span<const Rgb> palette() const { return m_data.palette; }
     [[nodiscard]] const Data& data() const { return m_data; }
-    // The runs of row y, left to right; their lengths add up to the width.
-    [[nodiscard]] std::span<const Run> row(int y) const;
+    // The runs of row y, left to right; the last one ends at the width.
+    [[nodiscard]] std::span<const Run> row(int y) const
+    {
+        assert(y >= 0 && y < m_data.height);
+        const auto first = m_data.rowStarts[static_cast<std::size_t>(y)];
+        const auto last = m_data.rowStarts[static_cast<std::size_t>(y) + 1];
+        return m_data.runs.subspan(first, last - first);
+    }
+    // The runs of row y from the one that covers column x: the compositor's
+    // way in, so it is inline. A walk, as the scene's rows have a handful of
+    // runs before any column that a frame starts at.
+    [[nodiscard]] std::span<const Run> rowFrom(int y, int x) const
+    {
+        assert(x >= 0 && x < m_data.width);
+        const std::span<const Run> runs = row(y);
+        std::size_t first = 0;
+        while (runs[first].end <= x)
+            ++first;
+        return runs.subspan(first);
+    }
     // The colour of the bottom-left pixel, which a transparent frame leaves out.
     [[nodiscard]] std::uint8_t keyIndex() const { return m_keyIndex; }
     [[nodiscard]] Rgb keyColour() const { return m_data.palette[m_keyIndex]; }

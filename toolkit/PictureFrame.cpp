@@ -20,11 +20,6 @@ PictureFrame::PictureFrame(Scene& scene, const FrameLayout& layout,
     assert(Width > 0 && Height > 0);
 }
 
-Rect PictureFrame::paintedArea() const
-{
-    return {Left, Top, std::min(Width, m_picture->width()), std::min(Height, m_picture->height())};
-}
-
 void PictureFrame::setLeft(int left) { moveTo(left, Top); }
 void PictureFrame::setTop(int top) { moveTo(Left, top); }
 

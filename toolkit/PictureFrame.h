@@ -10,6 +10,7 @@
 #include "Property.h"
 #include "Rect.h"
 
+#include <algorithm>
 #include <memory>
 
 class Scene;
@@ -37,7 +38,10 @@ public:
     [[nodiscard]] const Picture& picture() const { return *m_picture; }
     [[nodiscard]] Rect bounds() const { return {Left, Top, Width, Height}; }
     // The part of the frame its picture reaches: the only pixels it can draw.
-    [[nodiscard]] Rect paintedArea() const;
+    [[nodiscard]] Rect paintedArea() const
+    {
+        return {Left, Top, std::min(Width, m_picture->width()), std::min(Height, m_picture->height())};
+    }
 
 private:
     void setLeft(int left);

@@ -63,13 +63,12 @@ void Scene::compose(const Rect& area, FrameBuffer& target, int originX, int orig
         const int to = from + part.width;
         for (int y = part.top; y < part.bottom(); ++y) {
             std::uint32_t* dst = target.scanline(y - originY) + (part.left - originX);
-            int x = 0;
-            for (const Picture::Run& run : picture.row(y - frame->Top)) {
-                const int end = x + run.length;
-                if (end > from && run.colour != key)
-                    std::fill(dst + (std::max(x, from) - from), dst + (std::min(end, to) - from),
-                              colours[run.colour]);
-                if (end >= to)
+            int x = from;
+            for (const Picture::Run& run : picture.rowFrom(y - frame->Top, from)) {
+                const int end = std::min<int>(run.end, to);
+                if (run.colour != key)
+                    std::fill(dst + (x - from), dst + (end - from), colours[run.colour]);
+                if (end == to)
                     break;
                 x = end;
             }

@@ -32,16 +32,16 @@ TEST(Picture, RowsOfRunsGiveBackEveryPixel)
     EXPECT_EQ(picture.height(), 3);
     EXPECT_EQ(picture.decode(), raster);
     for (int y = 0; y < 3; ++y) {
-        int width = 0;
-        for (const Picture::Run& run : picture.row(y))
-            width += run.length;
-        EXPECT_EQ(width, 7) << "row " << y;
+        EXPECT_EQ(picture.row(y).back().end, 7) << "row " << y;
         for (int x = 0; x < 7; ++x)
             EXPECT_EQ(picture.at(x, y), raster.at(x, y)) << x << "," << y;
     }
     EXPECT_EQ(picture.row(0).size(), 3u);
     EXPECT_EQ(picture.row(1).size(), 7u);
     EXPECT_EQ(picture.row(2).size(), 2u);
+    EXPECT_EQ(picture.rowFrom(0, 3).size(), 2u);  // the white run from 1 to 6, then the red one
+    EXPECT_EQ(picture.rowFrom(0, 6).size(), 1u);
+    EXPECT_EQ(picture.rowFrom(1, 6).front().end, 7);
     EXPECT_EQ(picture.keyColour(), Red);
     EXPECT_EQ(picture.palette()[picture.keyIndex()], Red);
 }

@@ -67,7 +67,7 @@ SceneView::~SceneView()
 // itself, the band is a plain copy.
 void SceneView::paintEvent(QPaintEvent* event)
 {
-    constexpr int BandRows = 48;
+    constexpr int BandRows = 64;
     QPainter painter(this);
     for (const QRect& r : event->region()) {
         for (int top = r.top(); top <= r.bottom(); top += BandRows) {
