@@ -1,13 +1,14 @@
-// Produces every picture once per process.
+// The pictures the build baked into the program, each shared by every frame
+// that shows it.
 #include "PictureSet.h"
 
-#include "Pictures.h"
+#include "BakedPictures.h"
 
 namespace {
 
-PictureSet::Picture share(const Raster& raster)
+PictureSet::Picture share(const Picture::Data& data)
 {
-    return std::make_shared<const Picture>(Picture::encode(raster));
+    return std::make_shared<const Picture>(data);
 }
 
 } // namespace
@@ -15,11 +16,12 @@ PictureSet::Picture share(const Raster& raster)
 const PictureSet& pictures()
 {
     static const PictureSet set{
-        share(BandsM01()), share(Bands00()), share(Bands02()), share(Bands04()), share(Bands06()),
-        share(CurveM01()), share(Curve00()), share(Curve02()), share(Curve04()), share(Curve06()),
-        share(CircuitPicture()), share(ReversedBattery()),
-        share(HoleSprite()), share(ElectronSprite()), share(PlusSign()), share(MinusSign()),
-        share(DashStripH()), share(DashStripV()),
+        share(baked::BandsM01), share(baked::Bands00), share(baked::Bands02),
+        share(baked::Bands04), share(baked::Bands06), share(baked::CurveM01),
+        share(baked::Curve00), share(baked::Curve02), share(baked::Curve04),
+        share(baked::Curve06), share(baked::CircuitPicture), share(baked::ReversedBattery),
+        share(baked::HoleSprite), share(baked::ElectronSprite), share(baked::PlusSign),
+        share(baked::MinusSign), share(baked::DashStripH), share(baked::DashStripV),
     };
     return set;
 }

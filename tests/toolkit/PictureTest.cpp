@@ -1,9 +1,6 @@
 // Pictures as runs: what goes in comes out, pixel for pixel, with the key
-// colour where a transparent frame needs it, for the program's own pictures
-// and for small ones that reach the edge cases.
+// colour where a transparent frame needs it.
 #include "Picture.h"
-
-#include "Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -56,17 +53,4 @@ TEST(Picture, AViewOfRunsKeptElsewhereReadsTheSame)
     Picture moved = Picture::encode(stripes());
     const Picture target = std::move(moved);  // its runs move with it
     EXPECT_EQ(target.decode(), stripes());
-}
-
-TEST(Picture, TheProgramsPicturesSurviveTheirRunsExactly)
-{
-    for (Raster (*make)() : {BandsM01, Bands00, Bands02, Bands04, Bands06, CurveM01, Curve00,
-                             Curve02, Curve04, Curve06, CircuitPicture, ReversedBattery,
-                             HoleSprite, ElectronSprite, PlusSign, MinusSign, DashStripH,
-                             DashStripV}) {
-        const Raster raster = make();
-        const Picture picture = Picture::encode(raster);
-        ASSERT_EQ(picture.decode(), raster);
-        EXPECT_EQ(picture.keyColour(), raster.at(0, raster.height() - 1));
-    }
 }
