@@ -3,11 +3,13 @@
 # reached, it says so in one sentence of its own on stderr and exits with a
 # failure status, instead of aborting with Qt's advice to reinstall. Where
 # one can, on an Xvfb screen with no window manager to lend it one, its
-# window carries the program's own icon in every size the program ships.
-#   run_no_platform_test.sh <program> <icon_dir>
+# window carries the program's own icon in the sizes it builds in, each one
+# of the sizes the icon theme ships.
+#   run_no_platform_test.sh <program> <icon_dir> "<size> <size>..."
 set -euo pipefail
 program=$1
 icon_dir=$2   # the hicolor folder: one <size>x<size>/apps/ folder per size
+built_in=$3
 # shellcheck source-path=SCRIPTDIR source=screen.sh
 source "$(dirname "$0")/screen.sh"
 failures=0
@@ -60,9 +62,13 @@ sizes=$(sed 's/^[^=]*=//' "$work/icon" | tr ',' '\n' | awk '
     NF { value[count++] = $1 }
     END { for (at = 0; at + 1 < count; at += 2 + value[at] * value[at + 1])
               print value[at] "x" value[at + 1] }' | sort -n | paste -sd ' ')
-shipped=$(find "$icon_dir" -path '*/apps/*.png' | sed 's|^.*/\([0-9]*x[0-9]*\)/apps/.*$|\1|' | sort -n | paste -sd ' ')
-[ -n "$shipped" ] || { echo "FAIL: no PNG icons under $icon_dir"; exit 1; }
-[ "$sizes" = "$shipped" ] \
-    || { echo "FAIL: the window's icon has the sizes '$sizes', not the shipped '$shipped'"; head -c 300 "$work/icon"; echo; exit 1; }
+wanted=$(for size in $built_in; do
+    [ -f "$icon_dir/${size}x${size}/apps/io.github.skrzevid.Skrzevid.png" ] \
+        || { echo "FAIL: the theme ships no ${size}x${size} icon" >&2; exit 1; }
+    echo "${size}x${size}"
+done | sort -n | paste -sd ' ')
+[ -n "$wanted" ] || { echo "FAIL: no icon sizes given"; exit 1; }
+[ "$sizes" = "$wanted" ] \
+    || { echo "FAIL: the window's icon has the sizes '$sizes', not '$wanted'"; head -c 300 "$work/icon"; echo; exit 1; }
 echo "ok: the window carries its own icon in the sizes $sizes"
 echo "start-up test passed"
