@@ -3,6 +3,8 @@
 
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <cassert>
@@ -95,13 +97,18 @@ private:
     static inline std::vector<Held> s_held;
 };
 
-// Every image under the folder is one size of the same icon.
+// Every image under the folder is one size of the same icon, a PNG. Read as
+// such, without asking every image plugin whether it knows the file, which
+// would load them all at start.
 QIcon iconFromFolder(const QString& folder)
 {
     QIcon icon;
     QDirIterator images(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (images.hasNext())
-        icon.addFile(images.next());
+    while (images.hasNext()) {
+        QImageReader reader(images.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
