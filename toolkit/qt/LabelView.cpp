@@ -3,17 +3,30 @@
 
 #include "Convert.h"
 
-#include <QStringList>
+#include <QFontDatabase>
+
+namespace {
+
+// The first of the families that is installed; where none is, the first,
+// for the system's font substitution. Picked here, a family that is missing
+// costs Qt a query of every installed font for the nearest one.
+QString installedFamily(const std::vector<std::string>& families)
+{
+    for (const std::string& family : families) {
+        const QString name = QString::fromStdString(family);
+        if (QFontDatabase::hasFamily(name))
+            return name;
+    }
+    return QString::fromStdString(families.front());
+}
+
+} // namespace
 
 LabelView::LabelView(Label& label, QWidget* parent)
     : QLabel(parent)
     , m_label(label)
 {
-    QFont font;
-    QStringList families;
-    for (const std::string& family : label.Font.families)
-        families << QString::fromStdString(family);
-    font.setFamilies(families);
+    QFont font(installedFamily(label.Font.families));
     font.setPixelSize(label.Font.pixelSize);
     font.setBold(label.Font.bold);
     setFont(font);
