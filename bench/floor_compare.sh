@@ -2,13 +2,14 @@
 # The program side by side with the floor that Qt itself sets: the least Qt 6
 # Widgets program with the same window (../shared/floor, built here), which
 # with --tick MS moves one 12 x 12 square every MS milliseconds. Both run on
-# one Xvfb screen and one session bus, one after the other, round after
-# round, so that a noisy machine slows both alike. Reports, with the ratio
-# program / floor of each median:
-#   - CPU time of all the process's threads while each animation runs, next
-#     to the floor ticking at the same interval (and the X server's, for
-#     what the flushes cost it);
-#   - the time from spawn to the first complete picture on the screen;
+# one Xvfb screen and one session bus, round after round, so that a noisy
+# machine slows both alike. Reports, with the ratio program / floor of each
+# median:
+#   - CPU time of all the process's threads while each animation runs, the
+#     floor ticking at the same interval in a window of its own beside it,
+#     both measured over the same seconds;
+#   - the time from spawn to the first complete picture on the screen, one
+#     program after the other;
 #   - peak resident memory.
 #   bench/floor_compare.sh [program] [seconds per measurement] [rounds]
 # FLOOR_SOURCE names another floor folder.
@@ -16,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(readlink -f "${1:-build/app/skrzevid}")
 seconds=${2:-10}
-rounds=${3:-3}
+rounds=${3:-5}
 floor_source=$(readlink -f "${FLOOR_SOURCE:-../shared/floor}")
 first_paint=$(readlink -f build/bench/first_paint)
 [ -x "$program" ] && [ -x "$first_paint" ] || { echo "Build first: cmake --build build"; exit 1; }
@@ -50,27 +51,41 @@ cpu_ns() {
 }
 peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 
-# cpu <label> <keys> <command...>: starts the command, presses the keys,
-# lets it settle, then prints the process's and the X server's CPU time in
-# ms over the measurement, and its peak memory in KiB.
-cpu() {
-    local label=$1 keys=$2 pid window before server_before after server_after
+# start <label> <keys> <command...>: starts the command, waits for its
+# window and presses the keys there; sets $started to its process id.
+start() {
+    local label=$1 keys=$2 window
     shift 2
     "$@" >"$work/$label.log" 2>&1 &
-    pid=$!
+    started=$!
+    pids+=("$started")
     window=$(find_window "$work/$label.log")
     xdotool windowfocus --sync "$window"
     # shellcheck disable=SC2086
     [ -z "$keys" ] || xdotool key $keys
+}
+
+# cpu <label> <keys> <interval>: the program in the state the keys select,
+# and the floor ticking at the interval, below it on the screen so that
+# neither hides the other; prints the CPU ms of each over the same seconds,
+# and their peak memory in KiB.
+cpu() {
+    local label=$1 keys=$2 interval=$3 program_pid floor_pid
+    start "program-$label" "$keys" "$program"
+    program_pid=$started
+    start "floor-$label" "" "$floor" --tick "$interval"
+    floor_pid=$started
+    xdotool search --sync --onlyvisible --pid "$floor_pid" --name '^Skrzevid$' windowmove %@ 0 530
     sleep 2
-    before=$(cpu_ns "$pid")
-    server_before=$(cpu_ns "$xvfb")
+    local p0 f0 p1 f1
+    p0=$(cpu_ns "$program_pid")
+    f0=$(cpu_ns "$floor_pid")
     sleep "$seconds"
-    after=$(cpu_ns "$pid")
-    server_after=$(cpu_ns "$xvfb")
-    echo "$(( (after - before) / 1000000 )) $(( (server_after - server_before) / 1000000 )) $(peak_kib "$pid")"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    p1=$(cpu_ns "$program_pid")
+    f1=$(cpu_ns "$floor_pid")
+    echo "$(( (p1 - p0) / 1000000 )) $(( (f1 - f0) / 1000000 )) $(peak_kib "$program_pid") $(peak_kib "$floor_pid")"
+    kill "$program_pid" "$floor_pid"
+    wait "$program_pid" "$floor_pid" 2>/dev/null || true
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -82,8 +97,7 @@ states=("0.2V Right 150" "0.6V End 150" "-0.1V Left 100")
 for ((round = 1; round <= rounds; ++round)); do
     for state in "${states[@]}"; do
         read -r label keys interval <<<"$state"
-        cpu "$label" "$keys" "$program" >>"$work/cpu-program-$label"
-        cpu "$label" "" "$floor" --tick "$interval" >>"$work/cpu-floor-$label"
+        cpu "$label" "$keys" "$interval" >>"$work/cpu-$label"
     done
     for _ in 1 2 3; do
         "$first_paint" Skrzevid "$program" >>"$work/start-program"
@@ -92,24 +106,20 @@ for ((round = 1; round <= rounds; ++round)); do
 done
 
 echo "Medians of $rounds rounds, $seconds s each; CPU is % of one core."
-printf '%-28s %10s %10s %7s   %s\n' measure program floor ratio "X server: program / floor"
+printf '%-28s %10s %10s %7s\n' measure program floor ratio
 for state in "${states[@]}"; do
     read -r label _ interval <<<"$state"
-    p=$(column 1 <"$work/cpu-program-$label" | median)
-    f=$(column 1 <"$work/cpu-floor-$label" | median)
-    ps=$(column 2 <"$work/cpu-program-$label" | median)
-    fs=$(column 2 <"$work/cpu-floor-$label" | median)
-    printf '%-28s %9.2f%% %9.2f%% %7s   %.2f%% / %.2f%%\n' "animation $label (${interval} ms tick)" \
+    p=$(column 1 <"$work/cpu-$label" | median)
+    f=$(column 2 <"$work/cpu-$label" | median)
+    printf '%-28s %9.2f%% %9.2f%% %7s\n' "animation $label (${interval} ms tick)" \
         "$(awk -v v="$p" -v s="$seconds" 'BEGIN { print v / s / 10 }')" \
-        "$(awk -v v="$f" -v s="$seconds" 'BEGIN { print v / s / 10 }')" "$(ratio "$p" "$f")" \
-        "$(awk -v v="$ps" -v s="$seconds" 'BEGIN { print v / s / 10 }')" \
-        "$(awk -v v="$fs" -v s="$seconds" 'BEGIN { print v / s / 10 }')"
+        "$(awk -v v="$f" -v s="$seconds" 'BEGIN { print v / s / 10 }')" "$(ratio "$p" "$f")"
 done
 p=$(median <"$work/start-program")
 f=$(median <"$work/start-floor")
 printf '%-28s %8.1fms %8.1fms %7s\n' "spawn to painted window" "$p" "$f" "$(ratio "$p" "$f")"
-p=$(cat "$work"/cpu-program-* | column 3 | sort -n | tail -n1)
-f=$(cat "$work"/cpu-floor-* | column 3 | sort -n | tail -n1)
+p=$(cat "$work"/cpu-* | column 3 | sort -n | tail -n1)
+f=$(cat "$work"/cpu-* | column 4 | sort -n | tail -n1)
 printf '%-28s %7.1fMiB %7.1fMiB %+6.1fMiB\n' "peak resident memory" \
     "$(awk -v v="$p" 'BEGIN { print v / 1024 }')" "$(awk -v v="$f" 'BEGIN { print v / 1024 }')" \
     "$(awk -v a="$p" -v b="$f" 'BEGIN { print (a - b) / 1024 }')"
