@@ -32,13 +32,15 @@ scene_parts=("185 0 688 489" "0 0 185 368")  # the client area but the panel
 
 # Each state: the key that leads to it, its name, and whether it comes to
 # rest (then the whole scene can be compared; otherwise particles move).
+# Every key is a single step: a jump would leave an earlier state's
+# animation running, and a state meant to rest would not.
 steps=(
     "|0 V|rest"
+    "Left|-0.1 V|moving"
+    "Right|0 V after -0.1 V|rest"
     "Right|0.2 V|moving"
     "Right|0.4 V|rest"
     "End|0.6 V|moving"
-    "Home|-0.1 V|moving"
-    "Right|0 V after -0.1 V|rest"
 )
 
 shoot() { xwd -silent -id "$window" -out "$1"; }
