@@ -20,8 +20,8 @@ constexpr int PictureHeight = 386;
 
 constexpr double BandEdgePen = 3.0;
 constexpr double FermiLevelPen = 2.0;
-constexpr int BandEdgeRows = 3;
-constexpr int FermiLevelRows = 2;
+[[maybe_unused]] constexpr int BandEdgeRows = 3;    // checked by assertions
+[[maybe_unused]] constexpr int FermiLevelRows = 2;
 constexpr int DashLength = 8;
 constexpr int DashGap = 6;
 constexpr int DashPeriod = DashLength + DashGap;

@@ -6,10 +6,9 @@
 #include "Raster.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 enum class PixelFormat {
@@ -21,7 +20,10 @@ enum class PixelFormat {
 {
     if (format == PixelFormat::Xrgb32)
         return 0xff000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-    return std::bit_cast<std::uint32_t>(std::array<std::uint8_t, 4>{c.r, c.g, c.b, 0xff});
+    const std::uint8_t bytes[4] = {c.r, c.g, c.b, 0xff};
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
 [[nodiscard]] inline Rgb unpack(std::uint32_t word, PixelFormat format)
@@ -29,7 +31,8 @@ enum class PixelFormat {
     if (format == PixelFormat::Xrgb32)
         return {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
                 static_cast<std::uint8_t>(word)};
-    const auto bytes = std::bit_cast<std::array<std::uint8_t, 4>>(word);
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &word, sizeof word);
     return {bytes[0], bytes[1], bytes[2]};
 }
 
@@ -42,6 +45,16 @@ public:
         , m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     {
         assert(width > 0 && height > 0);
+    }
+
+    // A picture in a given layout.
+    [[nodiscard]] static FrameBuffer of(const Raster& picture, PixelFormat format)
+    {
+        FrameBuffer out(picture.width(), picture.height(), format);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                out.scanline(y)[x] = pack(picture.at(x, y), format);
+        return out;
     }
 
     [[nodiscard]] int width() const { return m_width; }

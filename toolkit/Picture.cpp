@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t MaxColours = std::numeric_limits<std::uint8_t>::max() + 1;
+[[maybe_unused]] constexpr std::size_t MaxColours = std::numeric_limits<std::uint8_t>::max() + 1;
 
 } // namespace
 
