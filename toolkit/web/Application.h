@@ -1,0 +1,32 @@
+// The application object of the web page: creates the main form, puts it in
+// the page and leaves the page's event loop to run it, for as long as the
+// page is open.
+#pragma once
+
+#include "Form.h"
+#include "FormPage.h"
+
+#include <memory>
+
+class Application {
+public:
+    // `desktopId` names the desktop entry on the desktop; the page has none.
+    Application(int& argc, char** argv, const char* desktopId);
+
+    // Creates the main form, then raises its create event.
+    template <typename F>
+    void createForm(F*& reference)
+    {
+        reference = new F();
+        m_form.reset(reference);
+        reference->create();
+    }
+
+    // Shows the main form; events then come from the page. Never returns:
+    // the form lives as long as the page.
+    [[noreturn]] int run();
+
+private:
+    std::unique_ptr<Form> m_form;
+    std::unique_ptr<FormPage> m_page;
+};

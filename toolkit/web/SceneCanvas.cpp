@@ -1,0 +1,68 @@
+// Dirty-area drawing of a scene panel on a canvas.
+#include "SceneCanvas.h"
+
+#include "Dom.h"
+#include "Events.h"
+#include "Style.h"
+
+#include <algorithm>
+#include <string>
+
+SceneCanvas::SceneCanvas(Panel& panel, int parent)
+    : m_panel(panel)
+    , m_scene(*panel.scene())
+    , m_canvas(dom_create("canvas", parent, "scene"))
+    , m_description(dom_create("div", parent, "description"))
+    , m_band(1, 1, PixelFormat::Rgba8)
+{
+    dom_set_attribute(m_canvas, "width", std::to_string(m_scene.width()).c_str());
+    dom_set_attribute(m_canvas, "height", std::to_string(m_scene.height()).c_str());
+    dom_set_style(m_canvas, (placed(panel.bounds()) + "image-rendering:pixelated;").c_str());
+    dom_set_attribute(m_canvas, "role", "img");
+    dom_set_attribute(m_canvas, "aria-label", panel.AccessibleName.c_str());
+    const std::string descriptionId = "description-" + std::to_string(m_description);
+    dom_set_attribute(m_description, "id", descriptionId.c_str());
+    dom_set_style(m_description, VisuallyHidden);
+    dom_set_attribute(m_canvas, "aria-describedby", descriptionId.c_str());
+    followDescription();
+    m_panel.Changed = [this] { followDescription(); };
+
+    (void)m_scene.takeDirtyAreas();
+    draw(m_scene.bounds());
+    m_scene.onInvalidate = [this](const Rect&) { scheduleDraw(); };
+}
+
+SceneCanvas::~SceneCanvas()
+{
+    m_scene.onInvalidate = nullptr;
+    m_panel.Changed = nullptr;
+}
+
+void SceneCanvas::followDescription()
+{
+    dom_set_text(m_description, m_panel.AccessibleDescription.get().c_str());
+}
+
+void SceneCanvas::scheduleDraw()
+{
+    if (m_drawScheduled)
+        return;
+    m_drawScheduled = true;
+    afterEvent([this] {
+        m_drawScheduled = false;
+        for (const Rect& area : m_scene.takeDirtyAreas())
+            draw(area);
+    });
+}
+
+// In bands of a few dozen rows, so that the band's buffer stays small.
+void SceneCanvas::draw(const Rect& area)
+{
+    constexpr int BandRows = 64;
+    for (int top = area.top; top < area.bottom(); top += BandRows) {
+        const Rect band{area.left, top, area.width, std::min(BandRows, area.bottom() - top)};
+        m_band.reshape(band.width, band.height);
+        m_scene.compose(band, m_band, band.left, band.top);
+        dom_put_pixels(m_canvas, m_band.data(), band.left, band.top, band.width, band.height);
+    }
+}

@@ -1,0 +1,28 @@
+// A scene panel in the page: a canvas of the scene's size, at one picture
+// pixel per device pixel. What the frames change is drawn again, and only
+// that, once the event that changed it is handled. For screen readers the
+// canvas is a picture with a name and the scene's description.
+#pragma once
+
+#include "FrameBuffer.h"
+#include "Panel.h"
+
+class SceneCanvas {
+public:
+    SceneCanvas(Panel& panel, int parent);
+    ~SceneCanvas();
+    SceneCanvas(const SceneCanvas&) = delete;
+    SceneCanvas& operator=(const SceneCanvas&) = delete;
+
+private:
+    void scheduleDraw();
+    void draw(const Rect& area);
+    void followDescription();
+
+    Panel& m_panel;
+    Scene& m_scene;
+    int m_canvas;
+    int m_description;
+    FrameBuffer m_band;  // one band of an area at a time, reused
+    bool m_drawScheduled = false;
+};
