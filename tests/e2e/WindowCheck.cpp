@@ -13,6 +13,8 @@
 //
 // Exit status: 0 the check holds, 1 it does not, 2 unusable input,
 // 3 (dashes) the two shots show the same phase: take another.
+#include "Dashes.h"
+#include "ExpectedWindow.h"
 #include "TForm1.h"
 #include "XwdImage.h"
 
@@ -39,33 +41,6 @@ bool inDashZone(int x, int y)
         if (zone.contains(x, y))
             return true;
     return false;
-}
-
-void paste(Raster& target, const Raster& picture, int left, int top)
-{
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            target.set(left + x, top + y, picture.at(x, y));
-}
-
-// The client area as the window must show it: the scene, and over it the
-// control panel with the selector.
-Raster expectedWindow(const TForm1& f)
-{
-    Raster out = f.Panel2->scene()->render();
-    const Rect panel = f.Panel1->bounds();
-    const Rect bar = f.ScrollBar1->bounds();
-    paste(out, f.Panel1->render(), panel.left, panel.top);
-    paste(out, f.ScrollBar1->render(), panel.left + bar.left, panel.top + bar.top);
-    return out;
-}
-
-// The read-out's line, as far as a longer text could reach inside the panel.
-Rect readOutArea(const TForm1& f)
-{
-    const Rect panel = f.Panel1->bounds();
-    const Rect label = f.Label1->bounds();
-    return {panel.left + label.left, panel.top + label.top, panel.width - 1 - label.left, label.height};
 }
 
 struct Model {
@@ -129,40 +104,6 @@ int compare(const Raster& shot, Model& model, bool moving)
     if (moving && (red > 0) != model.animated()) {
         std::printf("%ld red dash pixels, but the state is %s\n", red,
                     model.animated() ? "animated" : "still");
-        return 1;
-    }
-    return 0;
-}
-
-// Left edge, modulo the 16-px dash period, of the top-left dash frame: its
-// columns 262-302 lie inside the frame at every phase.
-int dashPhase(const Raster& shot)
-{
-    constexpr int row = 342;
-    for (int offset = 0; offset < 16; ++offset) {
-        bool fits = true;
-        for (int x = 262; x <= 302 && fits; ++x)
-            fits = (shot.at(x, row) == Red) == (((x - offset) % 16 + 16) % 16 < 8);
-        if (fits)
-            return offset;
-    }
-    return -1;
-}
-
-int checkDashes(const Raster& earlier, const Raster& later, bool forward)
-{
-    const int a = dashPhase(earlier), b = dashPhase(later);
-    if (a < 0 || b < 0) {
-        std::printf("no regular dashes along the top wire\n");
-        return 1;
-    }
-    const int moved = ((b - a) % 16 + 16) % 16;
-    if (moved == 0 || moved == 8)
-        return 3;
-    const bool rightwards = moved < 8;
-    if (rightwards != forward) {
-        std::printf("dashes moved %d px %s\n", rightwards ? moved : 16 - moved,
-                    rightwards ? "right" : "left");
         return 1;
     }
     return 0;
