@@ -3,8 +3,8 @@
 # when started through sudo, it builds and runs as the user who called it.
 
 # What each command needs on a fresh Debian 12 machine. scripts/package
-# builds only; scripts/run also starts the program; scripts/test runs every
-# test.
+# builds only; scripts/run also starts the program; scripts/web builds the
+# web page; scripts/test runs every test, the page's in a browser too.
 build_packages=(
     cmake make g++ qt6-base-dev   # build
     dpkg-dev                      # dpkg-shlibdeps: the Debian package's library Depends
@@ -12,6 +12,9 @@ build_packages=(
 run_packages=(
     fonts-liberation2             # the read-out's bold serif face
     qt6-wayland                   # the program on a Wayland desktop, as the package has it
+)
+web_packages=(
+    cmake make emscripten         # the page: emcmake, and emcc with its node tools
 )
 test_packages=(
     libgtest-dev libbenchmark-dev # tests and benchmarks
@@ -24,6 +27,8 @@ test_packages=(
     qt6-gtk-platformtheme         # look test: a dark desktop theme that Qt applies
     orca at-spi2-core             # accessibility test: a screen reader on a real accessibility bus
     gir1.2-atspi-2.0 python3-gi   # ... read from Debian's Python
+    chromium chromium-driver      # web test: the page in a real browser, headless,
+    python3-selenium              # ... driven through WebDriver
 )
 
 as_root() {
@@ -71,4 +76,12 @@ compile() {
     local folder=$1
     shift
     as_user cmake --build "$folder" --parallel "$(nproc)" "$@"
+}
+
+# build_web <build folder>: the web page, compiled with emscripten. emcc runs
+# its JavaScript tools with node, which must find Debian's node modules even
+# where the node on the PATH is not Debian's.
+build_web() {
+    as_user env NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B "$1"
+    as_user env NODE_PATH=/usr/share/nodejs cmake --build "$1" --parallel "$(nproc)"
 }
