@@ -5,8 +5,8 @@ change of state the canvas must show exactly a frame that the native core
 renders for the same path of positions (canvas_check), the read-out, the
 slider's value text and the scene's description must follow, and only the
 state's own timer may run. The page must ask the network for nothing, and at
-devicePixelRatio 2 the screen must show the scene one picture pixel to one
-device pixel.
+devicePixelRatios 1, 1.5 and 2 the screen must show the window one picture
+pixel to one device pixel.
 
   browser_check.py <skrzevid.html> <canvas_check>
 
@@ -492,15 +492,18 @@ def main():
     finally:
         driver.quit()
 
-    driver = start_browser("dpr2", "--force-device-scale-factor=2")
-    try:
-        ratio = driver.execute_script("return devicePixelRatio")
-        if ratio != 2:
-            fail(f"the browser runs at devicePixelRatio {ratio}, not 2")
-        else:
-            expect_screen(driver, "the opening window at devicePixelRatio 2", Path())
-    finally:
-        driver.quit()
+    # A screen at 200 %, and one at 150 %, where a pixel of the page's own
+    # is no whole number of device pixels.
+    for ratio in (2, 1.5):
+        driver = start_browser(f"dpr{ratio}", f"--force-device-scale-factor={ratio}")
+        try:
+            actual = driver.execute_script("return devicePixelRatio")
+            if actual != ratio:
+                fail(f"the browser runs at devicePixelRatio {actual}, not {ratio}")
+            else:
+                expect_screen(driver, f"the opening window at devicePixelRatio {ratio}", Path())
+        finally:
+            driver.quit()
 
     if failures:
         print(f"{failures} checks failed; the pictures and logs are in {WORK}")
