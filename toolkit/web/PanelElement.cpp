@@ -16,6 +16,7 @@ PanelElement::PanelElement(const Panel& panel, int parent)
     dom_set_attribute(canvas, "width", std::to_string(bounds.width).c_str());
     dom_set_attribute(canvas, "height", std::to_string(bounds.height).c_str());
     dom_set_style(canvas, placed({0, 0, bounds.width, bounds.height}).c_str());
+    dom_set_attribute(canvas, "aria-hidden", "true");  // a background, nothing to read
 
     const FrameBuffer pixels = FrameBuffer::of(panel.render(), PixelFormat::Rgba8);
     dom_put_pixels(canvas, pixels.data(), 0, 0, bounds.width, bounds.height);

@@ -22,7 +22,9 @@ SceneCanvas::SceneCanvas(Panel& panel, int parent)
     dom_set_attribute(m_canvas, "aria-label", panel.AccessibleName.c_str());
     const std::string descriptionId = "description-" + std::to_string(m_description);
     dom_set_attribute(m_description, "id", descriptionId.c_str());
-    dom_set_style(m_description, VisuallyHidden);
+    // Hidden, so that a screen reader reads it once, as the picture's
+    // description, and not again as text of the page.
+    dom_set_attribute(m_description, "hidden", "");
     dom_set_attribute(m_canvas, "aria-describedby", descriptionId.c_str());
     followDescription();
     m_panel.Changed = [this] { followDescription(); };

@@ -17,7 +17,3 @@ inline std::string cssColour(Rgb c)
 {
     return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
-
-// Readable by a screen reader, not drawn.
-inline constexpr const char* VisuallyHidden =
-    "position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap;";
