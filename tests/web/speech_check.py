@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Presses keys in the page as a user would, and checks what the screen
+reader (Orca, logging instead of speaking) says: at the start it is in
+focus mode, since the slider has the focus; after each change it says the
+read-out's text, once; after a key that changes nothing, no voltage.
+run_speech_test.sh sets up the session, the screen reader and the browser.
+
+  speech_check.py --orca-log FILE
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from accessibility_check import READ_OUT, OrcaLog  # noqa: E402
+
+# Keys and the position after each, from 0 V: steps both ways, both ends with
+# a key that cannot go further, Home, End and the page keys.
+STEPS = [
+    ("Right", 1),
+    ("Right", 2),
+    ("Left", 1),
+    ("End", 3),
+    ("Right", 3),
+    ("Home", -1),
+    ("Left", -1),
+    ("Right", 0),
+    ("Prior", 1),
+    ("Next", 0),
+]
+
+LOAD_TIMEOUT = 40  # the browser starts, then the screen reader reads the page
+KEY_TIMEOUT = 3
+QUIET = 0.7
+
+
+def wait_for(log, mark, seconds, found):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        utterances = OrcaLog.utterances(log.since(mark))
+        if found(utterances):
+            return utterances
+        time.sleep(0.1)
+    return OrcaLog.utterances(log.since(mark))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--orca-log", required=True, help="the screen reader's debug log")
+    args = parser.parse_args()
+    log = OrcaLog(args.orca_log)
+    failures = 0
+
+    # The page opens with the focus on the slider, so the screen reader
+    # passes keys to it (focus mode). Whether it also names the slider then
+    # depends on how its reading of the new page and the focus overlap; the
+    # keys that follow show where the focus is.
+    said = wait_for(log, 0, LOAD_TIMEOUT, lambda us: "Focus mode" in us)
+    if "Focus mode" not in said:
+        print(f"FAIL: at the start the screen reader did not switch to focus mode; it said: {said}")
+        print(f"--- its log:\n{OrcaLog.relevant(log.since(0))}\n---")
+        return 1
+    slider = [u for u in said if "slider" in u and READ_OUT[0] in u]
+    print(f"ok: at the start the screen reader said {(slider or ['nothing of the slider'])[-1]!r}, "
+          "then 'Focus mode'")
+    time.sleep(QUIET)
+
+    position = 0
+    for key, after in STEPS:
+        mark = log.mark()
+        # No window named: the key goes where the focus is, as a user's would.
+        subprocess.run(["xdotool", "key", key], check=True)
+        if after != position:
+            wait_for(log, mark, KEY_TIMEOUT, lambda us: any(READ_OUT[after] in u for u in us))
+        time.sleep(QUIET)
+        utterances = OrcaLog.utterances(log.since(mark))
+        voltages = [u for u in utterances if any(text in u for text in READ_OUT.values())]
+        expected = [READ_OUT[after]] if after != position else []
+        when = f"{key} ({READ_OUT[position]!r} -> {READ_OUT[after]!r})"
+        if len(voltages) != len(expected) or any(READ_OUT[after] not in u for u in voltages):
+            failures += 1
+            print(f"FAIL: {when}: the screen reader said {utterances}, expected {expected} once")
+        else:
+            print(f"ok: {when}: the screen reader said {voltages or 'no voltage'}")
+        position = after
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
