@@ -2,12 +2,13 @@
 #include "ScrollBarElement.h"
 
 #include "Dom.h"
-#include "FrameBuffer.h"
 #include "Events.h"
+#include "FrameBuffer.h"
 #include "Label.h"
 #include "Style.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
