@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,7 +125,7 @@ void reportError(const QString& message)
 
 bool ReportingApplication::notify(QObject* receiver, QEvent* event)
 {
-    ++m_depth;
+    m_afterEvent.enter();
     bool handled = true;
     std::optional<QString> failure;
     try {
@@ -134,14 +135,7 @@ bool ReportingApplication::notify(QObject* receiver, QEvent* event)
     } catch (...) {
         failure = QStringLiteral("Unknown error.");
     }
-    if (--m_depth == 0) {
-        // Work may ask for more work; it all runs before the next event.
-        while (!m_afterEvent.empty()) {
-            const auto work = std::move(m_afterEvent);
-            for (const auto& step : work)
-                step();
-        }
-    }
+    m_afterEvent.leave();
     if (failure)
         QMetaObject::invokeMethod(this, [message = *failure] { reportError(message); },
                                   Qt::QueuedConnection);
@@ -152,11 +146,7 @@ void ReportingApplication::afterEvent(std::function<void()> work)
 {
     auto* app = dynamic_cast<ReportingApplication*>(QCoreApplication::instance());
     assert(app && "the program's own application runs the event loop");
-    if (app->m_depth == 0) {
-        work();
-        return;
-    }
-    app->m_afterEvent.push_back(std::move(work));
+    app->m_afterEvent.run(std::move(work));
 }
 
 void Application::useDevicePixels()

@@ -4,13 +4,13 @@
 // message box and the loop goes on.
 #pragma once
 
+#include "AfterEvent.h"
 #include "Form.h"
 #include "FormWindow.h"
 
 #include <QApplication>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class Application {
 public:
@@ -59,6 +59,5 @@ public:
     static void afterEvent(std::function<void()> work);
 
 private:
-    int m_depth = 0;  // events being handled, one inside another
-    std::vector<std::function<void()>> m_afterEvent;
+    AfterEvent m_afterEvent;
 };
