@@ -10,6 +10,7 @@
 #include "Raster.h"
 #include "Rect.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +30,20 @@ public:
     // Draws `area` of the scene into `target`, whose pixel (0, 0) stands for
     // scene point `origin` (the whole scene by default).
     void compose(const Rect& area, FrameBuffer& target, int originX = 0, int originY = 0) const;
+    // Draws `area` into `band` a strip of at most BandRows rows at a time,
+    // reshaping the buffer for each, and hands each strip's rectangle to
+    // `show`: a front end's buffer stays small and in the processor's cache.
+    template <typename Show>
+    void composeInBands(const Rect& area, FrameBuffer& band, Show&& show) const
+    {
+        for (int top = area.top; top < area.bottom(); top += BandRows) {
+            const Rect strip{area.left, top, area.width, std::min(BandRows, area.bottom() - top)};
+            band.reshape(strip.width, strip.height);
+            compose(strip, band, strip.left, strip.top);
+            show(strip);
+        }
+    }
+    static constexpr int BandRows = 64;
     // The picture pixels of an area, for comparisons.
     [[nodiscard]] Raster render(const Rect& area) const;
     [[nodiscard]] Raster render() const { return render(bounds()); }

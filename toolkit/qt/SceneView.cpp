@@ -9,7 +9,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <algorithm>
 #include <cassert>
 
 SceneView::SceneView(Panel& panel, QWidget* parent)
@@ -60,25 +59,21 @@ SceneView::~SceneView()
     m_panel.Changed = nullptr;
 }
 
-// Each area goes in bands of a few dozen rows: the band's buffer stays in
-// the processor's cache from one to the next, and Qt copies an image of that
+// Each area goes in bands of a few dozen rows: Qt copies an image of that
 // height row by row, where a taller one, or part of a larger one, would be
 // blended in its thread pool at the cost of waking those threads. Clipped to
 // itself, the band is a plain copy.
 void SceneView::paintEvent(QPaintEvent* event)
 {
-    constexpr int BandRows = 64;
     QPainter painter(this);
     for (const QRect& r : event->region()) {
-        for (int top = r.top(); top <= r.bottom(); top += BandRows) {
-            const Rect band{r.left(), top, r.width(), std::min(BandRows, r.bottom() + 1 - top)};
-            m_band.reshape(band.width, band.height);
-            m_scene.compose(band, m_band, band.left, band.top);
+        const Rect area{r.left(), r.top(), r.width(), r.height()};
+        m_scene.composeInBands(area, m_band, [&](const Rect& band) {
             const QImage image(reinterpret_cast<const uchar*>(m_band.data()), band.width,
                                band.height, static_cast<qsizetype>(band.width) * 4,
                                QImage::Format_RGB32);
             painter.setClipRect(toQRect(band));
             painter.drawImage(band.left, band.top, image);
-        }
+        });
     }
 }

@@ -5,7 +5,6 @@
 #include "Events.h"
 #include "Style.h"
 
-#include <algorithm>
 #include <string>
 
 SceneCanvas::SceneCanvas(Panel& panel, int parent)
@@ -57,14 +56,9 @@ void SceneCanvas::scheduleDraw()
     });
 }
 
-// In bands of a few dozen rows, so that the band's buffer stays small.
 void SceneCanvas::draw(const Rect& area)
 {
-    constexpr int BandRows = 64;
-    for (int top = area.top; top < area.bottom(); top += BandRows) {
-        const Rect band{area.left, top, area.width, std::min(BandRows, area.bottom() - top)};
-        m_band.reshape(band.width, band.height);
-        m_scene.compose(band, m_band, band.left, band.top);
+    m_scene.composeInBands(area, m_band, [&](const Rect& band) {
         dom_put_pixels(m_canvas, m_band.data(), band.left, band.top, band.width, band.height);
-    }
+    });
 }
