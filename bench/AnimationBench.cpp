@@ -34,8 +34,7 @@ void runTicks(benchmark::State& state, int position, void (TForm1::*tick)(Compon
     for (auto _ : state) {
         (f.*tick)(nullptr);
         for (const Rect& area : scene.takeDirtyAreas()) {
-            band.reshape(area.width, area.height);
-            scene.compose(area, band, area.left, area.top);
+            scene.composeInBands(area, band, [](const Rect&) {});
             pixels += area.area();
         }
         benchmark::DoNotOptimize(band.data());

@@ -53,10 +53,8 @@ void BM_RepaintOneTick(benchmark::State& state)
             dash->Top = dash->Top + 2 * d;
         for (PictureFrame* dash : {f.Image41, f.Image42, f.Image43, f.Image44})
             dash->Left = dash->Left + 2 * d;
-        for (const Rect& area : scene.takeDirtyAreas()) {
-            band.reshape(area.width, area.height);
-            scene.compose(area, band, area.left, area.top);
-        }
+        for (const Rect& area : scene.takeDirtyAreas())
+            scene.composeInBands(area, band, [](const Rect&) {});
         benchmark::DoNotOptimize(band.data());
     }
 }
