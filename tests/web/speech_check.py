@@ -14,22 +14,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from accessibility_check import READ_OUT, OrcaLog  # noqa: E402
+from accessibility_check import READ_OUT, START, STEPS as DESKTOP_STEPS, OrcaLog  # noqa: E402
 
-# Keys and the position after each, from 0 V: steps both ways, both ends with
-# a key that cannot go further, Home, End and the page keys.
-STEPS = [
-    ("Right", 1),
-    ("Right", 2),
-    ("Left", 1),
-    ("End", 3),
-    ("Right", 3),
-    ("Home", -1),
-    ("Left", -1),
-    ("Right", 0),
-    ("Prior", 1),
-    ("Next", 0),
-]
+# The desktop's keys, each with the position after it, but for Tab, which on
+# a page rightly goes on to the browser's own controls; then the page keys.
+STEPS = [step for step in DESKTOP_STEPS if "Tab" not in step[0]] + [("Prior", 0), ("Next", -1)]
 
 LOAD_TIMEOUT = 40  # the browser starts, then the screen reader reads the page
 KEY_TIMEOUT = 3
@@ -62,12 +51,12 @@ def main():
         print(f"FAIL: at the start the screen reader did not switch to focus mode; it said: {said}")
         print(f"--- its log:\n{OrcaLog.relevant(log.since(0))}\n---")
         return 1
-    slider = [u for u in said if "slider" in u and READ_OUT[0] in u]
+    slider = [u for u in said if "slider" in u and READ_OUT[START] in u]
     print(f"ok: at the start the screen reader said {(slider or ['nothing of the slider'])[-1]!r}, "
           "then 'Focus mode'")
     time.sleep(QUIET)
 
-    position = 0
+    position = START
     for key, after in STEPS:
         mark = log.mark()
         # No window named: the key goes where the focus is, as a user's would.
