@@ -2,6 +2,7 @@
 // picture frame in stacking order, bottom first.
 #include "TForm1.h"
 
+#include "CommandTexts.h"
 #include "PictureSet.h"
 #include "SceneDescription.h"
 
@@ -93,6 +94,8 @@ TForm1::TForm1()
     ScrollBar1->ValueLabel = Label1;
     Panel2->AccessibleName = SceneName;
     Panel2->AccessibleDescription = sceneDescription(0);  // the opening scene is that of 0 V
+    Texts = commandTexts();
+    Described = Panel2;  // the help says what the picture shows now
     OnCreate = bind(this, &TForm1::FormCreate);
     ScrollBar1->OnChange = bind(this, &TForm1::ScrollBar1Change);
     Timer1->OnTimer = bind(this, &TForm1::Timer1Timer);

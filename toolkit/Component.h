@@ -4,6 +4,9 @@
 
 #include <functional>
 
+class Clock;
+class ControlVisitor;
+
 class Component {
 public:
     Component() = default;
@@ -14,6 +17,9 @@ public:
     // Called after a property that the screen shows has changed, so that a
     // windowing layer can follow the component without the component knowing it.
     std::function<void()> Changed;
+
+    // Puts the component's timers, if it has any, on the form's clock.
+    virtual void attachTo(Clock&) {}
 
 protected:
     void notifyChanged()

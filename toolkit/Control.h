@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Component.h"
+#include "Keys.h"
 #include "Property.h"
 #include "Rect.h"
 
@@ -19,6 +20,10 @@ public:
     }
 
     Control* const Parent;
+    // Hands the control to the visitor's function for its kind.
+    virtual void accept(ControlVisitor& visitor) = 0;
+    // A key for the control that has the focus; most ignore it.
+    virtual void navigate(NavigationKey) {}
     [[nodiscard]] const Rect& bounds() const { return m_bounds; }
 
     // What assistive technology announces for the control (UTF-8). An empty

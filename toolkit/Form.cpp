@@ -14,9 +14,8 @@ void Form::create()
 Rect Form::contentBounds() const
 {
     Rect content;
-    for (const auto& component : m_components) {
-        const auto* control = dynamic_cast<const Control*>(component.get());
-        if (control && !control->Parent)
+    for (const Control* control : m_controls) {
+        if (!control->Parent)
             content = content.united(control->bounds());
     }
     return content;

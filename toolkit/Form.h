@@ -2,24 +2,44 @@
 // it makes and keeps them in creation order, which is also the stacking order
 // of siblings. A windowing layer realises it on screen; on its own it is
 // plain data that handlers and tests can drive.
+//
+// The form also owns what a person may ask of the whole window: its clock
+// (pause, single ticks, slow motion), its zoom and full screen, and its
+// help. It decides all of that from keys and commands; a windowing layer
+// shows the outcome and hears of every change through Changed.
 #pragma once
 
+#include "Clock.h"
+#include "Commands.h"
 #include "Component.h"
 #include "Control.h"
+#include "Keys.h"
 #include "Raster.h"
 #include "Rect.h"
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+// The help as a dialog shows it.
+struct HelpContent {
+    std::string title;
+    std::string keysHeading;
+    std::vector<std::pair<std::string, std::string>> keys;  // keys, then what they do
+    std::string nowHeading;
+    std::string now;  // what the picture shows now
+    std::string close;
+};
+
 class Form : public Component {
 public:
-    Form(std::string caption, const Rect& screenBounds, Rgb colour)
+    Form(std::string caption, const Rect& screenBounds, Rgb colour, Clock::Source now = {})
         : Caption(std::move(caption))
         , ScreenBounds(screenBounds)
         , Color(colour)
+        , m_clock(std::move(now))
     {
     }
 
@@ -37,8 +57,47 @@ public:
     {
         return m_components;
     }
+    // The controls alone, in creation order.
+    [[nodiscard]] const std::vector<Control*>& controls() const { return m_controls; }
     // The size the client area needs to show every control.
     [[nodiscard]] Rect contentBounds() const;
+
+    // --- What a person may ask of the whole window ---
+    CommandTexts Texts;                   // the program's words for its commands
+    const Control* Described = nullptr;   // whose description the help gives as "now"
+    // Set by a front end that has a menu of the commands, to open it.
+    std::function<void()> OnMenu;
+
+    [[nodiscard]] Clock& clock() { return m_clock; }
+    [[nodiscard]] const Clock& clock() const { return m_clock; }
+
+    // A key from the front end. True where it did something, so that the
+    // front end keeps it from anything else.
+    bool keyPress(const KeyPress& press);
+    // Carries out a command; false where it does nothing now.
+    bool perform(Command command);
+    [[nodiscard]] bool isOn(Command command) const;       // paused, slowed, full screen
+    [[nodiscard]] bool isEnabled(Command command) const;  // zoom within its range
+    [[nodiscard]] const std::string& label(const CommandText& text) const;
+
+    // "Skrzevid", or with the clock's state: "Skrzevid – pozastaveno".
+    [[nodiscard]] std::string title() const;
+
+    // Zoom: every form pixel is zoom() x zoom() device pixels. 1 is the
+    // design; in a window it goes up to MaxZoom, in full screen it is the
+    // largest that fits the screen.
+    static constexpr int MaxZoom = 4;
+    [[nodiscard]] int zoom() const { return m_fullScreen ? m_fullScreenZoom : m_zoom; }
+    [[nodiscard]] bool fullScreen() const { return m_fullScreen; }
+    // The screen in device pixels, for full screen's zoom.
+    void setScreenSize(int width, int height);
+    // Full screen on or off, also where the screen itself left it (a
+    // browser's own Escape).
+    void setFullScreen(bool on);
+
+    [[nodiscard]] bool helpShown() const { return m_helpShown; }
+    [[nodiscard]] HelpContent help() const;
+    void closeHelp();
 
 protected:
     template <typename C, typename... Args>
@@ -47,10 +106,24 @@ protected:
         auto component = std::make_unique<C>(std::forward<Args>(args)...);
         C* raw = component.get();
         m_components.push_back(std::move(component));
+        if constexpr (std::is_base_of_v<Control, C>)
+            m_controls.push_back(raw);
+        raw->attachTo(m_clock);
         return raw;
     }
 
 private:
+    void setZoom(int zoom);
+    [[nodiscard]] int fittingZoom() const;
+
+    Clock m_clock;  // outlives the timers, which leave it as they go
     std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<Control*> m_controls;
     bool m_created = false;
+    int m_zoom = 1;  // in a window
+    bool m_fullScreen = false;
+    int m_fullScreenZoom = 1;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+    bool m_helpShown = false;
 };

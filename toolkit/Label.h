@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Control.h"
+#include "ControlVisitor.h"
 #include "Property.h"
 #include "Raster.h"
 
@@ -24,6 +25,8 @@ public:
         , Color(colour)
     {
     }
+
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
     Property<std::string, Label> Caption;  // UTF-8
     const FontSpec Font;

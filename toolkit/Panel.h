@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Control.h"
+#include "ControlVisitor.h"
 #include "Raster.h"
 #include "Scene.h"
 
@@ -19,6 +20,8 @@ public:
         , m_scene(hasScene ? std::make_unique<Scene>(bounds.width, bounds.height, colour) : nullptr)
     {
     }
+
+    void accept(ControlVisitor& visitor) override { visitor.visit(*this); }
 
     const Rgb Color;
     const Bevel BevelOuter;

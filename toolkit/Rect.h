@@ -50,5 +50,19 @@ struct Rect {
         return x >= left && y >= top && x < right() && y < bottom();
     }
 
+    // The rectangle at a whole-number zoom, and back: the smallest rectangle
+    // of unzoomed pixels that covers a zoomed one.
+    [[nodiscard]] constexpr Rect scaled(int zoom) const
+    {
+        return {left * zoom, top * zoom, width * zoom, height * zoom};
+    }
+    [[nodiscard]] constexpr Rect unscaledCover(int zoom) const
+    {
+        const auto down = [zoom](int v) { return v >= 0 ? v / zoom : -((-v + zoom - 1) / zoom); };
+        const int l = down(left);
+        const int t = down(top);
+        return {l, t, down(right() + zoom - 1) - l, down(bottom() + zoom - 1) - t};
+    }
+
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

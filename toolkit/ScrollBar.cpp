@@ -2,6 +2,8 @@
 // where its parts lie.
 #include "ScrollBar.h"
 
+#include "ControlVisitor.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -12,7 +14,7 @@ ScrollBar::ScrollBar(Control* parent, const Rect& bounds, int min, int max, int 
     , Min(min)
     , Max(max)
     , Position(*this, &ScrollBar::setPosition, position)
-    , RepeatTimer(RepeatDelay, false)
+    , RepeatTimer(RepeatDelay, false, TimeBase::Real)
 {
     assert(min < max && min <= position && position <= max);
     assert(bounds.width > 3 * buttonWidth() && "room for both arrows and a thumb that moves");
@@ -92,6 +94,20 @@ void ScrollBar::keyPress(Key key)
 void ScrollBar::wheel(int steps)
 {
     step(steps);
+}
+
+void ScrollBar::turnWheel(double down, double right)
+{
+    m_wheelRemainder += down != 0 ? down : right;
+    const int steps = static_cast<int>(m_wheelRemainder);  // towards zero, keeping the sign
+    m_wheelRemainder -= steps;
+    if (steps != 0)
+        step(steps);
+}
+
+void ScrollBar::accept(ControlVisitor& visitor)
+{
+    visitor.visit(*this);
 }
 
 void ScrollBar::mousePress(int x, int y)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Control.h"
+#include "Keys.h"
 #include "Property.h"
 #include "Raster.h"
 #include "Timer.h"
@@ -20,7 +21,7 @@ class Label;
 class ScrollBar : public Control {
 public:
     enum class Part { None, LineLeft, PageLeft, Thumb, PageRight, LineRight };
-    enum class Key { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+    using Key = NavigationKey;
 
     ScrollBar(Control* parent, const Rect& bounds, int min, int max, int position);
 
@@ -41,6 +42,7 @@ public:
     // Input. Keys: arrows step (Right and Up towards Max), PageUp and
     // PageDown step too, Home and End jump to the ends.
     void keyPress(Key key);
+    void navigate(NavigationKey key) override { keyPress(key); }
     // The left button, at a point in the bar's own coordinates. An arrow or
     // the track steps once at the press, then repeats while held over it;
     // the thumb follows the pointer to the position under it.
@@ -49,10 +51,18 @@ public:
     void mouseRelease();
     // Wheel notches; positive towards Max.
     void wheel(int steps);
+    // A turn of the wheel as a front end measures it, in notches (a mouse
+    // wheel's click is one; a touchpad gives fractions). Downwards, or
+    // towards the user, and rightwards move towards Max. The vertical turn
+    // counts where there is one, else the horizontal; what is not yet a
+    // whole step is kept for the next turn.
+    void turnWheel(double down, double right);
 
-    // Repeats a held arrow or track press; a windowing layer drives it like
-    // any other timer.
+    // Repeats a held arrow or track press, on real time: it works the same
+    // while the animations are paused or slowed.
     Timer RepeatTimer;
+    void attachTo(Clock& clock) override { RepeatTimer.attachTo(clock); }
+    void accept(ControlVisitor& visitor) override;
 
     // Geometry and look, in the bar's own coordinates.
     [[nodiscard]] Rect partRect(Part part) const;
@@ -78,4 +88,5 @@ private:
     int m_pointerX = 0;
     int m_pointerY = 0;
     int m_grabOffset = 0;  // from the thumb's left edge to the pointer
+    double m_wheelRemainder = 0;  // notches not yet a whole step
 };

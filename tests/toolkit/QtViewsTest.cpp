@@ -1,14 +1,14 @@
 // The on-screen side of the component layer, on Qt's offscreen platform:
-// real key events on the selector, the timer driver's no-restart rule, the
+// real key events on the selector, the clock's one wake-up, the
 // label's automatic width, scroll bars on a small window, the default error
 // report, and closing the window while a timer runs.
+#include "ClockDriver.h"
 #include "Convert.h"
 #include "FormWindow.h"
 #include "LabelView.h"
 #include "SceneView.h"
 #include "ScrollBarView.h"
 #include "TForm1.h"
-#include "TimerDriver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,12 +16,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -271,30 +269,32 @@ TEST_F(ShownForm, KeysAtAnEndStayWithTheSelectorAndDoNotScrollTheWindow)
     EXPECT_EQ(window->verticalScrollBar()->value(), 50);
 }
 
-TEST(TimerDriver, EnablingARunningTimerKeepsItsInterval)
+TEST(ClockDriver, WaitsForTheClocksNextTickAndForNothingElse)
 {
+    Clock clock;
+    ClockDriver driver(clock, nullptr);
     Timer timer(100000, false);
-    TimerDriver driver(timer, nullptr);
+    timer.attachTo(clock);
     EXPECT_FALSE(driver.qtimer().isActive());
     timer.Enabled = true;
     ASSERT_TRUE(driver.qtimer().isActive());
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    const int before = driver.qtimer().remainingTime();
-    timer.Enabled = true;
-    EXPECT_LE(driver.qtimer().remainingTime(), before);
-    EXPECT_LT(driver.qtimer().remainingTime(), 100000 - 20);
+    EXPECT_GT(driver.qtimer().remainingTime(), 100000 - 1000);
+    clock.setPaused(true);  // nothing is due while paused
+    EXPECT_FALSE(driver.qtimer().isActive());
+    clock.setPaused(false);
+    EXPECT_TRUE(driver.qtimer().isActive());
     timer.Enabled = false;
     EXPECT_FALSE(driver.qtimer().isActive());
-    timer.Enabled = true;  // from stopped: a fresh interval
-    EXPECT_GT(driver.qtimer().remainingTime(), 100000 - 20);
 }
 
 TEST(ErrorReport, ExceptionInAHandlerIsShownAndTheLoopGoesOn)
 {
+    Clock clock;
+    ClockDriver driver(clock, nullptr);
     Timer failing(1, true);
     Timer counting(1, true);
-    TimerDriver failingDriver(failing, nullptr);
-    TimerDriver countingDriver(counting, nullptr);
+    failing.attachTo(clock);
+    counting.attachTo(clock);
     failing.OnTimer = [&](Component*) {
         failing.Enabled = false;
         throw std::runtime_error("no timer left");

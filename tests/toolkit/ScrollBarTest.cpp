@@ -10,7 +10,7 @@
 namespace {
 
 using Part = ScrollBar::Part;
-using Key = ScrollBar::Key;
+using BarKey = ScrollBar::Key;
 
 class Bar : public ::testing::Test {
 protected:
@@ -53,13 +53,13 @@ TEST_F(Bar, PartsTileTheBarAndTheThumbStepsEvenly)
 TEST_F(Bar, KeysStepOrJumpAndRaiseOneChangeEach)
 {
     struct Press {
-        Key key;
+        BarKey key;
         int position;  // after the key
     };
     const Press presses[] = {
-        {Key::Right, 1}, {Key::Up, 2}, {Key::PageUp, 3}, {Key::Right, 3},  // at Max: nothing
-        {Key::Left, 2}, {Key::Down, 1}, {Key::PageDown, 0}, {Key::Home, -1}, {Key::Left, -1},
-        {Key::End, 3}, {Key::End, 3}, {Key::Home, -1},
+        {BarKey::Right, 1}, {BarKey::Up, 2}, {BarKey::PageUp, 3}, {BarKey::Right, 3},  // at Max: nothing
+        {BarKey::Left, 2}, {BarKey::Down, 1}, {BarKey::PageDown, 0}, {BarKey::Home, -1}, {BarKey::Left, -1},
+        {BarKey::End, 3}, {BarKey::End, 3}, {BarKey::Home, -1},
     };
     std::vector<int> expected;
     int previous = bar.Position;

@@ -11,8 +11,8 @@
 #include "SceneView.h"
 #include "ScrollBar.h"
 #include "ScrollBarView.h"
-#include "Timer.h"
-#include "TimerDriver.h"
+#include "ClockDriver.h"
+#include "ControlVisitor.h"
 
 #include <QScrollBar>
 #include <cassert>
@@ -38,8 +38,9 @@ FormWindow::FormWindow(Form& form)
     content->setAutoFillBackground(true);
     const Rect size = form.contentBounds();
     content->setFixedSize(size.right(), size.bottom());
-    for (const auto& component : form.components())
-        realise(*component, content);
+    for (Control* control : form.controls())
+        realise(*control, content);
+    new ClockDriver(form.clock(), this);
     setWidget(content);
 
     if (QWidget* focus = viewOf(form.ActiveControl))
@@ -56,26 +57,36 @@ QWidget* FormWindow::viewOf(const Control* control) const
     return it == m_views.end() ? nullptr : it->second;
 }
 
-void FormWindow::realise(Component& component, QWidget* content)
-{
-    if (auto* timer = dynamic_cast<Timer*>(&component)) {
-        new TimerDriver(*timer, this);
-        return;
-    }
-    auto* control = dynamic_cast<Control*>(&component);
-    if (!control)
-        return;
-    QWidget* parent = control->Parent ? viewOf(control->Parent) : content;
-    assert(parent && "a parent is created before its children");
+namespace {
 
-    QWidget* view = nullptr;
-    if (auto* panel = dynamic_cast<::Panel*>(control))
-        view = panel->scene() ? static_cast<QWidget*>(new SceneView(*panel, parent))
-                              : new PanelView(*panel, parent);
-    else if (auto* label = dynamic_cast<Label*>(control))
-        view = new LabelView(*label, parent);
-    else if (auto* scrollBar = dynamic_cast<ScrollBar*>(control))
-        view = new ScrollBarView(*scrollBar, parent);
-    assert(view && "every kind of control has a view");
-    m_views[control] = view;
+// One view per kind of control, in its parent's view.
+class ViewMaker : public ControlVisitor {
+public:
+    explicit ViewMaker(QWidget* parent)
+        : m_parent(parent)
+    {
+    }
+    QWidget* made = nullptr;
+
+    void visit(::Panel& panel) override
+    {
+        made = panel.scene() ? static_cast<QWidget*>(new SceneView(panel, m_parent))
+                             : new PanelView(panel, m_parent);
+    }
+    void visit(Label& label) override { made = new LabelView(label, m_parent); }
+    void visit(ScrollBar& scrollBar) override { made = new ScrollBarView(scrollBar, m_parent); }
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace
+
+void FormWindow::realise(Control& control, QWidget* content)
+{
+    QWidget* parent = control.Parent ? viewOf(control.Parent) : content;
+    assert(parent && "a parent is created before its children");
+    ViewMaker maker(parent);
+    control.accept(maker);
+    m_views[&control] = maker.made;
 }

@@ -17,7 +17,7 @@ public:
     [[nodiscard]] QWidget* viewOf(const Control* control) const;
 
 private:
-    void realise(Component& component, QWidget* content);
+    void realise(Control& control, QWidget* content);
 
     std::unordered_map<const Control*, QWidget*> m_views;
 };

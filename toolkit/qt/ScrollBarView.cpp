@@ -2,7 +2,6 @@
 #include "ScrollBarView.h"
 
 #include "Convert.h"
-#include "TimerDriver.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -41,7 +40,6 @@ ScrollBarView::ScrollBarView(ScrollBar& scrollBar, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QString::fromStdString(scrollBar.AccessibleName));
-    new TimerDriver(scrollBar.RepeatTimer, this);
     m_scrollBar.Changed = [this] { follow(); };
     m_picture = toQImage(m_scrollBar.render());
 }

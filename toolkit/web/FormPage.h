@@ -1,6 +1,6 @@
 // A form in the page: a box of the form's content size at the top left,
 // scaled so that one of its pixels is one device pixel, holding one element
-// per control at its layout position; timers get a driver each. Only the
+// per control at its layout position; the form's clock gets its wake-ups from the page. Only the
 // controls that take the keyboard focus take it from a click.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include "PanelElement.h"
 #include "SceneCanvas.h"
 #include "ScrollBarElement.h"
-#include "TimerDriver.h"
+#include "ClockDriver.h"
 
 #include <memory>
 #include <unordered_map>
@@ -20,7 +20,8 @@ public:
     explicit FormPage(Form& form);
 
 private:
-    void realise(Component& component);
+    class ElementMaker;
+    void realise(Control& control);
 
     int m_page;
     std::unordered_map<const Control*, int> m_elements;  // where each control's children go
@@ -28,5 +29,5 @@ private:
     std::vector<std::unique_ptr<PanelElement>> m_panels;
     std::vector<std::unique_ptr<LabelElement>> m_labels;
     std::vector<std::unique_ptr<ScrollBarElement>> m_scrollBars;
-    std::vector<std::unique_ptr<TimerDriver>> m_timers;
+    ClockDriver m_clock;
 };

@@ -57,7 +57,6 @@ ScrollBarElement::ScrollBarElement(ScrollBar& scrollBar, int parent)
     , m_element(dom_create("div", parent, "scrollbar"))
     , m_canvas(dom_create("canvas", m_element, ""))
     , m_selector("#scrollbar-" + std::to_string(m_element))
-    , m_repeat(scrollBar.RepeatTimer)
 {
     const Rect r = scrollBar.bounds();
     dom_set_attribute(m_element, "id", m_selector.c_str() + 1);

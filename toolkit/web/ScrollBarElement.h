@@ -6,7 +6,6 @@
 #pragma once
 
 #include "ScrollBar.h"
-#include "TimerDriver.h"
 
 #include <emscripten/html5.h>
 #include <string>
@@ -30,6 +29,5 @@ private:
     int m_element;
     int m_canvas;
     std::string m_selector;  // "#id", for the page's event registration
-    TimerDriver m_repeat;
     double m_wheelRemainder = 0;  // scrolling not yet a whole step
 };

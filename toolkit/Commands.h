@@ -1,0 +1,48 @@
+// The teaching commands: pause, single ticks, slow motion, zoom, full screen
+// and help, with the texts that a menu, a toolbar and the help show of them.
+// The form carries out a command (Form::perform); a front end only turns
+// the rows into its own menu, toolbar or dialog.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+enum class Command {
+    Pause,           // pauses, or resumes
+    Step,            // one tick while paused; pauses while running
+    Slow,            // slow motion on or off
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    FullScreen,      // on or off
+    Help,
+    Menu,            // the front end's menu of these commands, where it has one
+    LeaveFullScreen, // Escape
+};
+
+// One command as a menu, a toolbar and the help show it.
+struct CommandText {
+    Command command;
+    std::string label;        // "Pozastavit"
+    std::string activeLabel;  // the label while the command is on ("Pokračovat"); empty: the same
+    std::string keys;         // the keys as a person reads them
+    std::string ariaKeys;     // the same keys as aria-keyshortcuts writes them
+    std::string help;         // what it does, for the help
+};
+
+// Everything the teaching commands show, in the program's language.
+struct CommandTexts {
+    std::vector<CommandText> commands;  // in menu and toolbar order
+    std::string pausedTitle;            // the window title's word while paused
+    std::string slowTitle;              // ... and in slow motion
+    std::string toolbarName;            // for screen readers
+    std::string helpTitle;
+    std::string helpKeysHeading;
+    std::string helpNowHeading;         // above what the picture shows now
+    std::string closeLabel;
+    // The selector's keys for the help: keys, then what they do.
+    std::vector<std::pair<std::string, std::string>> selectorKeys;
+    // The keys that open the menu, where a front end has one.
+    std::pair<std::string, std::string> menuKeys;
+};

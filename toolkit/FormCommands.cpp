@@ -1,0 +1,160 @@
+// What the form does with a key or a command: the clock, the zoom, full
+// screen and the help. Every front end shows the outcome, and decides none of it.
+#include "Form.h"
+
+#include <algorithm>
+#include <cassert>
+
+bool Form::keyPress(const KeyPress& press)
+{
+    const auto action = actionFor(press);
+    if (!action)
+        return false;
+    if (const auto* key = std::get_if<NavigationKey>(&*action)) {
+        if (!ActiveControl)
+            return false;
+        ActiveControl->navigate(*key);
+        return true;  // also at an end, where it changes nothing
+    }
+    // A zoom key at the end of the range is still the program's, so that a
+    // browser does not zoom the page instead; only the menu and Escape
+    // pass on where they have nothing to do.
+    const Command command = std::get<Command>(*action);
+    return perform(command) || (command != Command::Menu && command != Command::LeaveFullScreen);
+}
+
+bool Form::perform(Command command)
+{
+    if (!isEnabled(command))
+        return false;
+    switch (command) {
+    case Command::Pause:
+        m_clock.setPaused(!m_clock.paused());
+        break;
+    case Command::Step:
+        if (m_clock.paused())
+            m_clock.step();
+        else
+            m_clock.setPaused(true);
+        break;
+    case Command::Slow:
+        m_clock.setSlow(!m_clock.slow());
+        break;
+    case Command::ZoomIn:
+        setZoom(m_zoom + 1);
+        return true;
+    case Command::ZoomOut:
+        setZoom(m_zoom - 1);
+        return true;
+    case Command::ZoomReset:
+        setZoom(1);
+        return true;
+    case Command::FullScreen:
+        setFullScreen(!m_fullScreen);
+        return true;
+    case Command::LeaveFullScreen:
+        setFullScreen(false);
+        return true;
+    case Command::Help:
+        m_helpShown = true;
+        break;
+    case Command::Menu:
+        OnMenu();
+        return true;
+    }
+    notifyChanged();
+    return true;
+}
+
+bool Form::isOn(Command command) const
+{
+    switch (command) {
+    case Command::Pause: return m_clock.paused();
+    case Command::Slow: return m_clock.slow();
+    case Command::FullScreen: return m_fullScreen;
+    default: return false;
+    }
+}
+
+// Zoom belongs to the window: in full screen the screen decides it.
+bool Form::isEnabled(Command command) const
+{
+    switch (command) {
+    case Command::ZoomIn: return !m_fullScreen && m_zoom < MaxZoom;
+    case Command::ZoomOut: return !m_fullScreen && m_zoom > 1;
+    case Command::ZoomReset: return !m_fullScreen;
+    case Command::LeaveFullScreen: return m_fullScreen;
+    case Command::Menu: return static_cast<bool>(OnMenu);
+    default: return true;
+    }
+}
+
+const std::string& Form::label(const CommandText& text) const
+{
+    return isOn(text.command) && !text.activeLabel.empty() ? text.activeLabel : text.label;
+}
+
+std::string Form::title() const
+{
+    if (m_clock.paused() && !Texts.pausedTitle.empty())
+        return Caption + " – " + Texts.pausedTitle;
+    if (m_clock.slow() && !Texts.slowTitle.empty())
+        return Caption + " – " + Texts.slowTitle;
+    return Caption;
+}
+
+void Form::setZoom(int zoom)
+{
+    zoom = std::clamp(zoom, 1, MaxZoom);
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    notifyChanged();
+}
+
+int Form::fittingZoom() const
+{
+    const Rect content = contentBounds();
+    if (content.isEmpty() || m_screenWidth <= 0 || m_screenHeight <= 0)
+        return 1;
+    return std::max(1, std::min(m_screenWidth / content.right(), m_screenHeight / content.bottom()));
+}
+
+void Form::setScreenSize(int width, int height)
+{
+    m_screenWidth = width;
+    m_screenHeight = height;
+    if (!m_fullScreen || fittingZoom() == m_fullScreenZoom)
+        return;
+    m_fullScreenZoom = fittingZoom();
+    notifyChanged();
+}
+
+void Form::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    m_fullScreenZoom = fittingZoom();
+    notifyChanged();
+}
+
+HelpContent Form::help() const
+{
+    HelpContent content{Texts.helpTitle, Texts.helpKeysHeading, Texts.selectorKeys,
+                        Texts.helpNowHeading, Described ? Described->AccessibleDescription.get() : "",
+                        Texts.closeLabel};
+    for (const CommandText& text : Texts.commands)
+        content.keys.emplace_back(text.keys, text.help);
+    if (OnMenu)
+        content.keys.push_back(Texts.menuKeys);
+    return content;
+}
+
+void Form::closeHelp()
+{
+    if (!m_helpShown)
+        return;
+    m_helpShown = false;
+    notifyChanged();
+}

@@ -1,0 +1,36 @@
+// The keyboard, once for every front end: a front end names the key that
+// was pressed, with its modifiers, and the table here says what it does:
+// step the selector or run one of the teaching commands. A key with Ctrl,
+// Alt or Meta never moves the selector.
+#pragma once
+
+#include "Commands.h"
+
+#include <optional>
+#include <variant>
+
+// The keys the program knows, by what they mean rather than where they sit:
+// Plus is "+" from the main keys or the keypad, with or without Shift.
+enum class Key {
+    Left, Right, Up, Down, PageUp, PageDown, Home, End,  // the selector's
+    Space, Period, Plus, Minus, Equals, Zero, Question, S, F,
+    F1, F10, F11, Escape, Menu,
+};
+
+struct KeyPress {
+    Key key;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool meta = false;
+};
+
+// What the selector does with a key: its arrows step, the page keys step
+// too, Home and End jump to the ends.
+enum class NavigationKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+
+using KeyAction = std::variant<NavigationKey, Command>;
+
+// What a key does, if anything. Full screen is F11 and F: a browser keeps
+// F11 for itself, so the page offers F.
+[[nodiscard]] std::optional<KeyAction> actionFor(const KeyPress& press);
