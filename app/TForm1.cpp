@@ -73,8 +73,8 @@ const FrameRow Frames[] = {
 
 } // namespace
 
-TForm1::TForm1()
-    : Form("Skrzevid", {52, 31, 887, 523}, White)
+TForm1::TForm1(Clock::Source now)
+    : Form("Skrzevid", {52, 31, 887, 523}, White, std::move(now))
 {
     Panel2 = make<Panel>(nullptr, Rect{0, 0, 873, 489}, White, Bevel::None, true);
     createFrames();

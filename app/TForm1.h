@@ -15,7 +15,8 @@
 
 class TForm1 : public Form {
 public:
-    TForm1();
+    // `now` is the clock's real time; the system's steady clock by default.
+    explicit TForm1(Clock::Source now = {});
 
     Panel* Panel2;  // the scene; its client coordinates are scene coordinates
     Panel* Panel1;  // the controls, over the scene's bottom-left corner

@@ -47,13 +47,28 @@ Picture::Picture(const Data& data)
     m_keyIndex = row(height() - 1).front().colour;
 }
 
-// Cheap enough for start-up: the rows' ends, not every run.
+// Every run, since the compositor trusts them without looking: a colour
+// past the palette or a run past the row would read or write out of
+// bounds. Some 21 thousand runs take microseconds at start-up.
 void Picture::check() const
 {
     assert(m_data.width > 0 && m_data.height > 0);
     assert(m_data.rowStarts.size() == static_cast<std::size_t>(m_data.height) + 1);
     assert(m_data.rowStarts.front() == 0 && m_data.rowStarts.back() == m_data.runs.size());
     assert(!m_data.palette.empty() && m_data.palette.size() <= MaxColours);
+    for (int y = 0; y < m_data.height; ++y) {
+        const auto first = m_data.rowStarts[static_cast<std::size_t>(y)];
+        const auto last = m_data.rowStarts[static_cast<std::size_t>(y) + 1];
+        assert(first < last && "every row has a run");
+        int x = 0;
+        for (auto i = first; i < last; ++i) {
+            const Run& run = m_data.runs[i];
+            assert(run.colour < m_data.palette.size() && "a run's colour is in the palette");
+            assert(run.end > x && run.end <= m_data.width && "runs go rightwards within the row");
+            x = run.end;
+        }
+        assert(x == m_data.width && "a row's runs cover its width");
+    }
 }
 
 Rgb Picture::at(int x, int y) const

@@ -54,3 +54,18 @@ TEST(Picture, AViewOfRunsKeptElsewhereReadsTheSame)
     const Picture target = std::move(moved);  // its runs move with it
     EXPECT_EQ(target.decode(), stripes());
 }
+
+// Runs kept elsewhere are checked one by one: the compositor reads them
+// without looking, so a bad one must stop the program, not read past an end.
+TEST(PictureDeathTest, RunsOutsideThePaletteOrTheRowAreRefused)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off";
+#endif
+    const Rgb palette[] = {White};
+    const std::uint32_t rowStarts[] = {0, 1};
+    const Picture::Run pastThePalette[] = {{4, 1}};
+    const Picture::Run pastTheRow[] = {{5, 0}};
+    EXPECT_DEATH(Picture({4, 1, palette, rowStarts, pastThePalette}), "palette");
+    EXPECT_DEATH(Picture({4, 1, palette, rowStarts, pastTheRow}), "within the row");
+}

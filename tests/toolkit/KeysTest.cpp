@@ -1,0 +1,68 @@
+// The one table of keys: what each key does, with which modifiers.
+#include "Keys.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string describe(const std::optional<KeyAction>& action)
+{
+    if (!action)
+        return "nothing";
+    if (const auto* key = std::get_if<NavigationKey>(&*action))
+        return "selector " + std::to_string(static_cast<int>(*key));
+    return "command " + std::to_string(static_cast<int>(std::get<Command>(*action)));
+}
+
+struct Case {
+    KeyPress press;
+    std::optional<KeyAction> action;
+};
+
+} // namespace
+
+TEST(Keys, OneTableForEveryFrontEnd)
+{
+    const Case cases[] = {
+        // The selector's keys, also with Shift, never with Ctrl, Alt or Meta.
+        {{Key::Right}, NavigationKey::Right},
+        {{Key::Left, true}, NavigationKey::Left},
+        {{Key::Home}, NavigationKey::Home},
+        {{Key::PageDown}, NavigationKey::PageDown},
+        {{Key::Right, false, true}, std::nullopt},
+        {{Key::Left, false, false, true}, std::nullopt},
+        {{Key::End, false, false, false, true}, std::nullopt},
+        // Time.
+        {{Key::Space}, Command::Pause},
+        {{Key::Period}, Command::Step},
+        {{Key::S}, Command::Slow},
+        {{Key::S, true}, Command::Slow},  // Caps or Shift: the same letter
+        {{Key::Space, false, true}, std::nullopt},
+        // Zoom needs Ctrl; "+" and "?" come with Shift on many layouts.
+        {{Key::Plus, false, true}, Command::ZoomIn},
+        {{Key::Plus, true, true}, Command::ZoomIn},
+        {{Key::Equals, false, true}, Command::ZoomIn},
+        {{Key::Minus, false, true}, Command::ZoomOut},
+        {{Key::Zero, false, true}, Command::ZoomReset},
+        {{Key::Plus}, std::nullopt},
+        {{Key::Zero}, std::nullopt},
+        {{Key::Plus, false, true, true}, std::nullopt},
+        // Full screen, help and the menu.
+        {{Key::F11}, Command::FullScreen},
+        {{Key::F}, Command::FullScreen},
+        {{Key::Escape}, Command::LeaveFullScreen},
+        {{Key::F1}, Command::Help},
+        {{Key::Question, true}, Command::Help},
+        {{Key::Menu}, Command::Menu},
+        {{Key::F10, true}, Command::Menu},
+        {{Key::F10}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(describe(actionFor(c.press)), describe(c.action))
+            << "key " << static_cast<int>(c.press.key) << " shift " << c.press.shift << " ctrl "
+            << c.press.ctrl << " alt " << c.press.alt << " meta " << c.press.meta;
+    }
+}
