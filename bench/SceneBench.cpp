@@ -1,6 +1,7 @@
 // What the scene costs to draw: the whole 873 × 489 scene, the areas one
-// animation tick changes (22 sprites and 6 dash frames moved), and a plain
-// copy of a scene's worth of pixels for comparison.
+// animation tick changes (22 sprites and 6 dash frames moved) at zoom 1 and
+// 2, and a plain copy of a scene's worth of pixels for comparison.
+#include "Enlarge.h"
 #include "Scene.h"
 #include "TForm1.h"
 
@@ -34,12 +35,15 @@ void BM_ComposeWholeScene(benchmark::State& state)
 BENCHMARK(BM_ComposeWholeScene);
 
 // Moves the frames a tick moves, 4 px for particles and 2 px for dashes,
-// then draws only what changed, area by area, as the views do.
+// then draws only what changed, area by area, as the views do, at the zoom
+// given: at 2 each area has four times the pixels to fill.
 void BM_RepaintOneTick(benchmark::State& state)
 {
     StartedForm started;
     TForm1& f = started.form;
     Scene& scene = *f.Panel2->scene();
+    const int zoom = static_cast<int>(state.range(0));
+    FrameBuffer small(1, 1, PixelFormat::Xrgb32);
     FrameBuffer band(1, 1, PixelFormat::Xrgb32);
     for (PictureFrame* dash : {f.Image39, f.Image40, f.Image41, f.Image42, f.Image43, f.Image44})
         dash->Visible = true;
@@ -54,11 +58,11 @@ void BM_RepaintOneTick(benchmark::State& state)
         for (PictureFrame* dash : {f.Image41, f.Image42, f.Image43, f.Image44})
             dash->Left = dash->Left + 2 * d;
         for (const Rect& area : scene.takeDirtyAreas())
-            scene.composeInBands(area, band, [](const Rect&) {});
+            composeZoomed(scene, area, zoom, small, band, [](const Rect&) {});
         benchmark::DoNotOptimize(band.data());
     }
 }
-BENCHMARK(BM_RepaintOneTick);
+BENCHMARK(BM_RepaintOneTick)->ArgName("zoom")->Arg(1)->Arg(2);
 
 void BM_CopySceneSizedBuffer(benchmark::State& state)
 {
