@@ -18,17 +18,7 @@ need_tools Xvfb openbox xdotool xwd xwininfo xprop xrdb
 start_xvfb
 echo 'Xft.dpi: 96' | xrdb -merge
 
-# The window manager with its stock settings, in a home of its own.
-mkdir "$work/home"
-HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' \
-    || { echo "FAIL: openbox did not start"; cat "$work/openbox.log" "$work/xvfb.log"; exit 1; }
+start_window_manager
 
 start_program "$program"
 

@@ -8,6 +8,8 @@
 #   before_cleanup()        define it for a script's own last steps
 #   need_tools TOOL...      fails clearly if one is missing
 #   start_xvfb [ARG...]     starts Xvfb with extra arguments, exports DISPLAY
+#                           (a later -screen 0 overrides the default size)
+#   start_window_manager    starts openbox in a home of its own
 #   find_window LOG         prints the program's window, or fails showing LOG
 #   start_program PROGRAM   starts it, sets $app and $window, focuses the window
 
@@ -41,6 +43,22 @@ start_xvfb() {
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# The window manager with its stock settings: it activates new windows and
+# gives a clicked one the focus, as on a desktop.
+start_window_manager() {
+    mkdir -p "$work/wm-home"
+    HOME=$work/wm-home XDG_CONFIG_HOME=$work/wm-home/.config XDG_CACHE_HOME=$work/wm-home/.cache \
+        openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "FAIL: openbox did not start"
+    cat "$work/openbox.log" "$work/xvfb.log"
+    exit 1
 }
 
 find_window() {
