@@ -10,6 +10,13 @@
 //       show exactly in the animated states
 //   window_check dashes <earlier.xwd> <later.xwd> forward|reverse
 //       the dashes along the top wire moved that way (clockwise or not)
+//   window_check ticks  <shot.xwd> <from> <count> <position>...
+//       prints the first n, from <from> on and fewer than <from> + <count>,
+//       such that the shot shows exactly the scene after the positions and
+//       n ticks of program time (single steps of the form's clock)
+//   window_check enlarged <window.xwd> <shot.xwd> <zoom> <left> <top>
+//       the shot holds the window's picture with each pixel made zoom x zoom
+//       pixels, its top-left corner at (left, top), and white all around
 //
 // Exit status: 0 the check holds, 1 it does not, 2 unusable input,
 // 3 (dashes) the two shots show the same phase: take another.
@@ -60,6 +67,81 @@ struct Model {
         return form.Timer1->Enabled || form.Timer2->Enabled || form.Timer3->Enabled;
     }
 };
+
+bool sameSize(const Raster& a, const Raster& b)
+{
+    return a.width() == b.width() && a.height() == b.height();
+}
+
+// Every pixel but the read-out's, for the search of ticks: it stops at the
+// first difference.
+bool showsExactly(const Raster& shot, const Raster& expected, const Rect& readOut)
+{
+    if (!sameSize(shot, expected))
+        return false;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (!readOut.contains(x, y) && !(shot.at(x, y) == expected.at(x, y)))
+                return false;
+    return true;
+}
+
+int findTicks(const Raster& shot, Model& model, int from, int count)
+{
+    TForm1& f = model.form;
+    f.clock().setPaused(true);
+    for (int n = 0; n < from + count; ++n) {
+        if (n >= from && showsExactly(shot, expectedWindow(f), readOutArea(f))) {
+            std::printf("%d\n", n);
+            return 0;
+        }
+        f.clock().step();
+    }
+    std::printf("the shot is none of the scenes after %d to %d ticks\n", from, from + count - 1);
+    return 1;
+}
+
+// The window's own pixels in the read-out's line are text that the font
+// engine draws anew at each size, so that line is left out.
+int compareEnlarged(const Raster& window, const Raster& shot, int zoom, int left, int top)
+{
+    TForm1 form;
+    const Rect readOut = readOutArea(form);
+    const Rect picture{left, top, window.width() * zoom, window.height() * zoom};
+    if (picture.left < 0 || picture.top < 0 || picture.right() > shot.width()
+        || picture.bottom() > shot.height()) {
+        std::printf("a %d x %d picture at (%d, %d) does not fit the %d x %d shot\n",
+                    picture.width, picture.height, left, top, shot.width(), shot.height());
+        return 1;
+    }
+    long differing = 0, around = 0;
+    int firstX = -1, firstY = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const Rgb got = shot.at(x, y);
+            if (!picture.contains(x, y)) {
+                around += !(got == White);
+                continue;
+            }
+            const int wx = (x - left) / zoom, wy = (y - top) / zoom;
+            if (readOut.contains(wx, wy) || got == window.at(wx, wy))
+                continue;
+            if (differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    if (around > 0)
+        std::printf("%ld pixels around the picture are not white\n", around);
+    if (differing > 0) {
+        const Rgb got = shot.at(firstX, firstY),
+                  want = window.at((firstX - left) / zoom, (firstY - top) / zoom);
+        std::printf("%ld pixels are not the window's enlarged; first at (%d, %d): %d,%d,%d "
+                    "instead of %d,%d,%d\n",
+                    differing, firstX, firstY, got.r, got.g, got.b, want.r, want.g, want.b);
+    }
+    return around == 0 && differing == 0 ? 0 : 1;
+}
 
 int compare(const Raster& shot, Model& model, bool moving)
 {
@@ -115,8 +197,10 @@ int main(int argc, char** argv)
 {
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s scene|state <shot.xwd> <position>...\n"
-                             "       %s dashes <earlier.xwd> <later.xwd> forward|reverse\n",
-                     argv[0], argv[0]);
+                             "       %s dashes <earlier.xwd> <later.xwd> forward|reverse\n"
+                             "       %s ticks <shot.xwd> <from> <count> <position>...\n"
+                             "       %s enlarged <window.xwd> <shot.xwd> <zoom> <left> <top>\n",
+                     argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
@@ -129,12 +213,26 @@ int main(int argc, char** argv)
             return 2;
         return checkDashes(*earlier, *later, std::strcmp(argv[4], "forward") == 0);
     }
+    if (mode == "enlarged") {
+        if (argc != 7)
+            return 2;
+        const auto window = loadXwd(argv[2]);
+        const auto shot = loadXwd(argv[3]);
+        const int zoom = std::atoi(argv[4]);
+        if (!window || !shot || zoom < 1)
+            return 2;
+        return compareEnlarged(*window, *shot, zoom, std::atoi(argv[5]), std::atoi(argv[6]));
+    }
+    const bool ticks = mode == "ticks";
+    const int first = ticks ? 5 : 3;  // the first position
     const auto shot = loadXwd(argv[2]);
-    if (!shot || (mode != "scene" && mode != "state"))
+    if (!shot || (mode != "scene" && mode != "state" && !ticks) || argc < first)
         return 2;
     std::vector<int> path;
-    for (int i = 3; i < argc; ++i)
+    for (int i = first; i < argc; ++i)
         path.push_back(std::atoi(argv[i]));
     Model model(path);
+    if (ticks)
+        return findTicks(*shot, model, std::atoi(argv[3]), std::atoi(argv[4]));
     return compare(*shot, model, mode == "state");
 }
