@@ -77,6 +77,9 @@ public:
     // Carries out a command; false where it does nothing now.
     bool perform(Command command);
     [[nodiscard]] bool isOn(Command command) const;       // paused, slowed, full screen
+    // Whether the command stays on until given again (isOn says whether it
+    // is), so that a menu or a toolbar shows it as a toggle.
+    [[nodiscard]] static bool isToggle(Command command);
     [[nodiscard]] bool isEnabled(Command command) const;  // zoom within its range
     [[nodiscard]] const std::string& label(const CommandText& text) const;
 

@@ -76,6 +76,18 @@ bool Form::isOn(Command command) const
     }
 }
 
+bool Form::isToggle(Command command)
+{
+    switch (command) {
+    case Command::Pause:
+    case Command::Slow:
+    case Command::FullScreen:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Zoom belongs to the window: in full screen the screen decides it.
 bool Form::isEnabled(Command command) const
 {
