@@ -1,8 +1,13 @@
-// The native side of the browser test: what the page must show, from the
+// The native side of the browser tests: what the page must show, from the
 // same core, for the browser's pictures (binary PPM files) to be held to.
 // A path is the changes of the selector in order, one change event each, as
-// the page's keys, clicks and drags made them; "1:17" is position 1 and then
-// 17 ticks of the timer running there, as many as the page delivered.
+// the page's keys, clicks and drags made them. Each step is a position and
+// then ticks of the one timer running there:
+//   "1"      position 1, no tick
+//   "1:17"   position 1, then exactly 17 ticks
+//   "1:3-40" position 1, then some number of ticks from 3 to 40: the page's
+//            clock does not say how many it delivered, so the replay looks
+//            for them, the fewest first.
 //
 //   canvas_check state <canvas.ppm> <step>...
 //       The canvas is the scene after the path. Prints what the page must
@@ -10,15 +15,19 @@
 //         caption <text>      the read-out
 //         description <text>  the scene's description for screen readers
 //         timers <ms>...      the intervals of the running timers
+//         ticks <n>...        the ticks of each step as the match replayed
+//                             them, the current state's last
 //   canvas_check screen <shot.ppm> <step>...
 //       A screenshot of the page's top left, one pixel per device pixel,
 //       shows the window after the path: the scene, the panel and the
 //       selector, but for the read-out's text and the selector's focus ring.
+//       Prints the ticks as above.
 //   canvas_check dashes <earlier.ppm> <later.ppm> forward|reverse
 //       as window_check dashes
 //
 // Exit status: 0 the check holds, 1 it does not (why, on stdout), 2 unusable
 // input, 3 (dashes) the two pictures show the same phase: take another.
+#include "CurrentIndicator.h"
 #include "Dashes.h"
 #include "ExpectedWindow.h"
 #include "TForm1.h"
@@ -27,6 +36,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,35 +79,66 @@ std::vector<Timer*> running(const TForm1& f)
     return timers;
 }
 
-// Nothing if a step is not "<position>[:<ticks>]", or would tick while two
-// timers run: their ticks interleave as the page's clock had it.
-bool follow(TForm1& form, char** steps, int count)
+struct Step {
+    int position = 0;
+    int fewest = 0;  // ticks
+    int most = 0;
+};
+
+// "<position>", "<position>:<ticks>" or "<position>:<fewest>-<most>".
+std::optional<Step> parseStep(const char* text)
 {
-    for (int i = 0; i < count; ++i) {
-        char* end = nullptr;
-        form.ScrollBar1->Position = static_cast<int>(std::strtol(steps[i], &end, 10));
-        const int ticks = *end == ':' ? std::atoi(end + 1) : 0;
-        const auto timers = running(form);
-        if ((*end != '\0' && *end != ':') || (ticks > 0 && timers.size() != 1)) {
-            std::fprintf(stderr, "step %s: not a position with ticks of one running timer\n", steps[i]);
-            return false;
+    char* end = nullptr;
+    Step step;
+    step.position = static_cast<int>(std::strtol(text, &end, 10));
+    if (end == text)
+        return std::nullopt;
+    if (*end == ':') {
+        const char* ticks = end + 1;
+        step.fewest = static_cast<int>(std::strtol(ticks, &end, 10));
+        step.most = step.fewest;
+        if (end == ticks || step.fewest < 0)
+            return std::nullopt;
+        if (*end == '-') {
+            const char* most = end + 1;
+            step.most = static_cast<int>(std::strtol(most, &end, 10));
+            if (end == most || step.most < step.fewest)
+                return std::nullopt;
         }
-        for (int tick = 0; tick < ticks; ++tick)
-            timers.front()->tick();
     }
-    return true;
+    if (*end != '\0')
+        return std::nullopt;
+    return step;
 }
 
-// Every pixel equal, outside `skipped`.
-int compare(const Raster& got, const Raster& want, const std::vector<Rect>& skipped = {})
-{
-    if (got.width() < want.width() || got.height() < want.height()) {
-        std::printf("the picture is %d x %d, not %d x %d\n", got.width(), got.height(),
-                    want.width(), want.height());
-        return 1;
+// How a picture differs from what it must show.
+struct Difference {
+    long pixels = 0;
+    int x = -1, y = -1;  // the first differing pixel
+    Rgb got, want;
+    std::string size;    // set when the sizes rule out a comparison
+
+    [[nodiscard]] bool none() const { return pixels == 0 && size.empty(); }
+    [[nodiscard]] std::string text() const
+    {
+        if (!size.empty())
+            return size;
+        char line[160];
+        std::snprintf(line, sizeof line, "%ld pixels differ; first at (%d, %d): %d,%d,%d instead of %d,%d,%d",
+                      pixels, x, y, got.r, got.g, got.b, want.r, want.g, want.b);
+        return line;
     }
-    long differing = 0;
-    int firstX = -1, firstY = -1;
+};
+
+// Every pixel equal, outside `skipped`.
+Difference compare(const Raster& got, const Raster& want, const std::vector<Rect>& skipped = {})
+{
+    Difference d;
+    if (got.width() < want.width() || got.height() < want.height()) {
+        d.size = "the picture is " + std::to_string(got.width()) + " x " + std::to_string(got.height())
+            + ", not " + std::to_string(want.width()) + " x " + std::to_string(want.height());
+        return d;
+    }
     for (int y = 0; y < want.height(); ++y)
         for (int x = 0; x < want.width(); ++x) {
             if (got.at(x, y) == want.at(x, y))
@@ -104,37 +146,29 @@ int compare(const Raster& got, const Raster& want, const std::vector<Rect>& skip
             bool skip = false;
             for (const Rect& r : skipped)
                 skip = skip || r.contains(x, y);
-            if (!skip && differing++ == 0) {
-                firstX = x;
-                firstY = y;
+            if (!skip && d.pixels++ == 0) {
+                d.x = x;
+                d.y = y;
+                d.got = got.at(x, y);
+                d.want = want.at(x, y);
             }
         }
-    if (differing == 0)
-        return 0;
-    const Rgb g = got.at(firstX, firstY), w = want.at(firstX, firstY);
-    std::printf("%ld pixels differ; first at (%d, %d): %d,%d,%d instead of %d,%d,%d\n", differing,
-                firstX, firstY, g.r, g.g, g.b, w.r, w.g, w.b);
-    return 1;
+    return d;
 }
 
-int checkState(const Raster& canvas, const TForm1& form)
+Difference compareState(const Raster& canvas, const TForm1& form)
 {
-    if (canvas.width() != form.Panel2->scene()->width()
-        || canvas.height() != form.Panel2->scene()->height()) {
-        std::printf("the canvas is %d x %d, not the scene's size\n", canvas.width(), canvas.height());
-        return 1;
+    const Scene& scene = *form.Panel2->scene();
+    if (canvas.width() != scene.width() || canvas.height() != scene.height()) {
+        Difference d;
+        d.size = "the canvas is " + std::to_string(canvas.width()) + " x " + std::to_string(canvas.height())
+            + ", not the scene's size";
+        return d;
     }
-    if (const int status = compare(canvas, form.Panel2->scene()->render()); status != 0)
-        return status;
-    std::printf("caption %s\ndescription %s\ntimers", form.Label1->Caption.get().c_str(),
-                form.Panel2->AccessibleDescription.get().c_str());
-    for (const Timer* timer : running(form))
-        std::printf(" %d", timer->Interval.get());
-    std::printf("\n");
-    return 0;
+    return compare(canvas, scene.render());
 }
 
-int checkScreen(const Raster& shot, const TForm1& form)
+Difference compareScreen(const Raster& shot, const TForm1& form)
 {
     // The browser's focus ring lies around the selector, a few pixels wide.
     constexpr int Ring = 6;
@@ -149,6 +183,116 @@ int checkScreen(const Raster& shot, const TForm1& form)
         {left + bar.width, top, Ring, bar.height},
     };
     return compare(shot, expectedWindow(form), skipped);
+}
+
+enum class Found { Match, NoMatch, BadPath };
+
+// Replays the path for every choice of ticks in its ranges, the fewest
+// first, until the form shows what `differs` holds it to. Earlier steps
+// are replayed afresh for each choice; the last step's ticks are counted up
+// one at a time on the same form. `ticks` gets the choice that matched, or
+// the nearest miss; `miss` how it differs.
+Found search(const std::vector<Step>& steps, const std::function<Difference(const TForm1&)>& differs,
+             const std::function<void(const TForm1&)>& onMatch, std::vector<int>& ticks, Difference& miss)
+{
+    const int last = static_cast<int>(steps.size()) - 1;
+    std::vector<int> choice;
+    for (const Step& step : steps)
+        choice.push_back(step.fewest);
+    bool missed = false;
+    for (;;) {
+        // A fresh program: the dash phase lives outside the form, as long
+        // as the program.
+        Phase = 0;
+        auto form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->create();
+        Timer* timer = nullptr;
+        for (int i = 0; i <= last; ++i) {
+            form->ScrollBar1->Position = steps[i].position;
+            const auto timers = running(*form);
+            if (steps[i].most > 0 && timers.size() != 1) {
+                std::fprintf(stderr, "position %d: ticks, but %zu timers run there\n", steps[i].position,
+                             timers.size());
+                return Found::BadPath;
+            }
+            timer = timers.empty() ? nullptr : timers.front();
+            for (int tick = 0; tick < choice[i]; ++tick)
+                timer->tick();
+        }
+        for (;;) {
+            const Difference d = differs(*form);
+            if (d.none()) {
+                ticks = choice;
+                onMatch(*form);
+                return Found::Match;
+            }
+            if (!missed || d.pixels < miss.pixels) {
+                missed = true;
+                miss = d;
+                ticks = choice;
+            }
+            if (!d.size.empty())
+                return Found::NoMatch;  // no tick changes the size
+            if (last < 0 || choice[last] == steps[last].most)
+                break;
+            timer->tick();
+            ++choice[last];
+        }
+        // The next choice for the earlier ranges, the later steps counting fastest.
+        if (last >= 0)
+            choice[last] = steps[last].fewest;
+        int i = last - 1;
+        for (; i >= 0 && choice[i] == steps[i].most; --i)
+            choice[i] = steps[i].fewest;
+        if (i < 0)
+            return Found::NoMatch;
+        ++choice[i];
+    }
+}
+
+std::string joined(const std::vector<int>& values)
+{
+    std::string out;
+    for (int value : values)
+        out += " " + std::to_string(value);
+    return out;
+}
+
+int check(const std::string& mode, const Raster& picture, const std::vector<Step>& steps)
+{
+    const auto differs = [&](const TForm1& form) {
+        return mode == "state" ? compareState(picture, form) : compareScreen(picture, form);
+    };
+    const auto onMatch = [&](const TForm1& form) {
+        if (mode != "state")
+            return;
+        std::printf("caption %s\ndescription %s\ntimers", form.Label1->Caption.get().c_str(),
+                    form.Panel2->AccessibleDescription.get().c_str());
+        for (const Timer* timer : running(form))
+            std::printf(" %d", timer->Interval.get());
+        std::printf("\n");
+    };
+    std::vector<int> ticks;
+    Difference miss;
+    switch (search(steps, differs, onMatch, ticks, miss)) {
+    case Found::Match:
+        std::printf("ticks%s\n", joined(ticks).c_str());
+        return 0;
+    case Found::BadPath:
+        return 2;
+    case Found::NoMatch:
+        break;
+    }
+    bool ranged = false;
+    for (const Step& step : steps)
+        ranged = ranged || step.fewest != step.most;
+    if (ranged && miss.size.empty())
+        std::printf("no ticks in the ranges match; nearest, ticks%s: %s\n", joined(ticks).c_str(),
+                    miss.text().c_str());
+    else
+        std::printf("%s\n", miss.text().c_str());
+    return 1;
 }
 
 } // namespace
@@ -167,14 +311,18 @@ int main(int argc, char** argv)
         const auto picture = loadPpm(argv[2]);
         if (!picture)
             return 2;
-        TForm1 form;
-        Form1 = &form;
-        form.create();
-        if (!follow(form, argv + 3, argc - 3))
-            return 2;
-        return mode == "state" ? checkState(*picture, form) : checkScreen(*picture, form);
+        std::vector<Step> steps;
+        for (int i = 3; i < argc; ++i) {
+            const auto step = parseStep(argv[i]);
+            if (!step) {
+                std::fprintf(stderr, "step %s: not <position>[:<ticks>|:<fewest>-<most>]\n", argv[i]);
+                return 2;
+            }
+            steps.push_back(*step);
+        }
+        return check(mode, *picture, steps);
     }
-    std::fprintf(stderr, "usage: %s state|screen <picture.ppm> <position>[:<ticks>]...\n"
+    std::fprintf(stderr, "usage: %s state|screen <picture.ppm> <position>[:<ticks>|:<fewest>-<most>]...\n"
                          "       %s dashes <earlier.ppm> <later.ppm> forward|reverse\n",
                  argv[0], argv[0]);
     return 2;
