@@ -29,6 +29,8 @@ test_packages=(
     gir1.2-atspi-2.0 python3-gi   # ... read from Debian's Python
     chromium chromium-driver      # web test: the page in a real browser, headless,
     python3-selenium              # ... driven through WebDriver
+    firefox-esr                   # web test in Firefox: headless, driven over WebDriver BiDi
+    python3-websockets            # ... from Debian's Python
 )
 
 as_root() {
