@@ -31,6 +31,7 @@ test_packages=(
     python3-selenium              # ... driven through WebDriver
     firefox-esr                   # web test in Firefox: headless, driven over WebDriver BiDi
     python3-websockets            # ... from Debian's Python
+    webkit2gtk-driver             # web test in WebKit: WebKitWebDriver, and MiniBrowser with it
 )
 
 as_root() {
