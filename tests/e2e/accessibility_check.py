@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Presses keys in the running program as a user would, and checks after each
 what the accessibility tree tells a screen reader and what the screen reader
-(Orca, logging instead of speaking) then says. run_accessibility_test.sh sets
-up the session and starts both.
+(Orca, logging instead of speaking) then says. Then the teaching commands:
+the frame's name while paused, the context menu's items, and the help,
+which the screen reader must read as it opens. run_accessibility_test.sh
+sets up the session and starts both.
 
   accessibility_check.py --pid PID --orca-pid PID --orca-log FILE
 """
@@ -47,6 +49,15 @@ STEPS = [
     ("shift+Tab", 0),
     ("Left", -1),
 ]
+
+# The teaching commands: the frame's name while paused, the context menu's
+# items in their order, and a word of the help that only its text holds.
+TITLE = "Skrzevid"
+PAUSED_TITLE = "Skrzevid – pozastaveno"
+MENU_ITEMS = ["Pozastavit", "Krok", "Zpomalit", "Zvětšit", "Zmenšit", "Původní velikost",
+              "Celá obrazovka", "Nápověda"]
+HELP_HEADING = "Klávesy"
+MENU_ROLES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.RADIO_MENU_ITEM)
 
 APPEAR_TIMEOUT = 30  # a sanitizer build and the screen reader start slowly
 ORCA_SETTLE = 2  # once it shows up, the screen reader still registers its listeners
@@ -218,7 +229,8 @@ class Session:
         if top is None:
             fail("the program shows no window in the accessibility tree")
             return False
-        if fresh(top).get_role() != Atspi.Role.FRAME or top.get_name() != "Skrzevid":
+        self.frame = top
+        if fresh(top).get_role() != Atspi.Role.FRAME or top.get_name() != TITLE:
             fail(f"the top-level object is {describe(top)}, expected frame 'Skrzevid'")
 
         everything = list(descendants(application))
@@ -337,6 +349,77 @@ class Session:
                   + (", ".join(f"'{u}'" for u in spoken) or "nothing of the voltage"), flush=True)
 
 
+    # --- the teaching commands
+
+    def showing(self, roles):
+        """The program's objects of those roles that are on screen now."""
+        application = find_application(self.pid)
+        if application is None:
+            return []
+        return [obj for obj in descendants(fresh(application))
+                if fresh(obj).get_role() in roles
+                and obj.get_state_set().contains(Atspi.StateType.SHOWING)]
+
+    def selector_focused(self):
+        return fresh(self.selector).get_state_set().contains(Atspi.StateType.FOCUSED)
+
+    def pause(self):
+        """Space twice: the frame's name says that the animation is paused,
+        and then no longer."""
+        for name in (PAUSED_TITLE, TITLE):
+            subprocess.run(["xdotool", "key", "space"], check=True)
+            if pump(KEY_TIMEOUT, lambda: fresh(self.frame).get_name() == name):
+                print(f"ok: Space: the frame's name is '{name}'", flush=True)
+            else:
+                fail(f"Space: the frame's name is '{self.frame.get_name()}', expected '{name}'")
+
+    def menu(self):
+        """Shift+F10 opens the menu of the commands, in Czech; Escape closes
+        it and gives the keyboard back to the selector."""
+        subprocess.run(["xdotool", "key", "shift+F10"], check=True)
+        if not pump(KEY_TIMEOUT, lambda: self.showing(MENU_ROLES)):
+            fail("Shift+F10 shows no menu items")
+            return
+        # Items appear one by one as the menu is built.
+        pump(QUIET)
+        items = [fresh(item).get_name() for item in self.showing(MENU_ROLES)]
+        if items == MENU_ITEMS:
+            print(f"ok: Shift+F10: the menu lists {', '.join(items)}", flush=True)
+        else:
+            fail(f"Shift+F10: the menu lists {items}, expected {MENU_ITEMS}")
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        if not pump(KEY_TIMEOUT, lambda: not self.showing(MENU_ROLES) and self.selector_focused()):
+            fail("Escape does not close the menu and give the selector the keyboard back")
+
+    def help(self, position):
+        """F1: the screen reader reads the help's text as it opens, and after
+        Escape the selector has the keyboard again."""
+        mark = self.log.mark()
+        description = self.scene_descriptions.get(position) or HELP_HEADING
+
+        def read_out():
+            return any(HELP_HEADING in u or description in u
+                       for u in OrcaLog.utterances(self.log.since(mark)))
+
+        subprocess.run(["xdotool", "key", "F1"], check=True)
+        if pump(KEY_TIMEOUT, read_out):
+            print("ok: F1: the screen reader reads the help", flush=True)
+        else:
+            lines = self.log.since(mark)
+            fail(f"F1: the screen reader did not read the help's heading '{HELP_HEADING}' or the scene's "
+                 f"description; all it said: {OrcaLog.utterances(lines)}")
+            print(f"--- the screen reader's log after F1:\n{OrcaLog.relevant(lines)}\n---", flush=True)
+        if not self.showing((Atspi.Role.DIALOG,)):
+            fail("F1: no dialog shows in the accessibility tree")
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        if pump(KEY_TIMEOUT, lambda: not self.showing((Atspi.Role.DIALOG,)) and self.selector_focused()):
+            print("ok: Escape closes the help, and the selector has the focus again", flush=True)
+        else:
+            fail("Escape does not close the help and give the selector the focus back")
+        # What the screen reader says of the focus coming back is not the next key's.
+        pump(QUIET)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pid", type=int, required=True, help="the program's process")
@@ -367,6 +450,13 @@ def main():
     for keys, after in STEPS:
         session.press(keys, position, after)
         position = after
+
+    session.pause()
+    session.menu()
+    session.press("Right", position, position + 1)
+    position += 1
+    session.help(position)
+    session.press("Right", position, position + 1)
     return 1 if failures else 0
 
 
