@@ -121,8 +121,18 @@ run() {
     xdotool windowsize "$window" 500 350
     for _ in $(seq 50); do [ "$(size)" = 500x350 ] && break; sleep 0.1; done
     [ "$(size)" = 500x350 ] || { echo "FAIL: ($name) the window could not be made smaller"; exit 1; }
-    sleep 0.3  # the scroll bars appear with the next paint
-    shoot "$work/$name-small.xwd"
+    # The scroll bars come with a later paint: the bottom edge, where the
+    # horizontal one lies, must no longer show the content, and the shot
+    # before must show the same.
+    local last=$work/$name-$((${#steps[@]} - 1)).xwd small=$work/$name-small.xwd
+    shoot "$small"
+    for _ in $(seq 50); do
+        sleep 0.1
+        cp "$small" "$work/earlier.xwd"
+        shoot "$small"
+        "$region" same "$small" "$last" 100 347 140 3 >/dev/null && continue
+        "$region" same "$small" "$work/earlier.xwd" 100 320 300 30 >/dev/null && break
+    done
     kill "$app"
     wait "$app" 2>/dev/null || true
 }

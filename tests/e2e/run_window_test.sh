@@ -57,13 +57,23 @@ expect_dashes() {
     exit 1
 }
 
-# While nothing animates the program must not wake up at all.
+# While nothing animates the program must not wake up at all. It may still
+# be finishing the last change (a paint, the accessibility events) when the
+# window first shows it: the 2 s are counted once it has been quiet for a
+# moment.
+wake_ups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status"; }
 expect_sleeping() {
     local before after
-    sleep 0.5
-    before=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status")
+    before=$(wake_ups)
+    for _ in $(seq 25); do
+        sleep 0.2
+        after=$(wake_ups)
+        [ "$before" = "$after" ] && break
+        before=$after
+    done
+    before=$(wake_ups)
     sleep 2
-    after=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status")
+    after=$(wake_ups)
     [ "$before" = "$after" ] || { echo "FAIL: $((after - before)) wake-ups in 2 s at rest"; exit 1; }
     echo "ok: no wake-ups at rest"
 }
