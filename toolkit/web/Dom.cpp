@@ -1,12 +1,14 @@
 // The JavaScript side of the web front end: element handles, attributes,
-// text, pixels and the device-pixel scale. It decides nothing.
+// text, pixels, the device-pixel scale, listeners, full screen and dialogs.
+// It decides nothing.
 #include "Dom.h"
 
 #include <emscripten/emscripten.h>
 
+// The first three handles are the body, the document and the window (Dom.h).
 EM_JS(int, dom_create, (const char* tag, int parent, const char* className), {
     if (!Module.elements)
-        Module.elements = [document.body];
+        Module.elements = [document.body, document, window];
     const element = document.createElement(UTF8ToString(tag));
     const name = UTF8ToString(className);
     if (name)
@@ -24,8 +26,16 @@ EM_JS(void, dom_set_attribute, (int element, const char* name, const char* value
     Module.elements[element].setAttribute(UTF8ToString(name), UTF8ToString(value));
 });
 
+EM_JS(void, dom_set_flag, (int element, const char* name, int on), {
+    Module.elements[element].toggleAttribute(UTF8ToString(name), !!on);
+});
+
 EM_JS(void, dom_set_text, (int element, const char* text), {
     Module.elements[element].textContent = UTF8ToString(text);
+});
+
+EM_JS(void, dom_set_title, (const char* text), {
+    document.title = UTF8ToString(text);
 });
 
 // The page stays where it is: at the start its top shows, even in a window
@@ -41,13 +51,20 @@ EM_JS(void, dom_put_pixels, (int canvas, const std::uint32_t* pixels, int x, int
     element.context.putImageData(new ImageData(bytes, width, height), x, y);
 });
 
-EM_JS(void, dom_use_device_pixels, (int element), {
+// The element keeps its zoom; one listener follows the ratio for all zooms.
+EM_JS(void, dom_set_zoom, (int element, int zoom), {
+    const box = Module.elements[element];
+    const following = box.pageZoom !== undefined;
+    box.pageZoom = zoom;
     const scale = () => {
-        Module.elements[element].style.zoom = 1 / devicePixelRatio;
+        box.style.zoom = box.pageZoom / devicePixelRatio;
         matchMedia('(resolution: ' + devicePixelRatio + 'dppx)')
             .addEventListener('change', scale, { once: true });
     };
-    scale();
+    if (following)
+        box.style.zoom = zoom / devicePixelRatio;
+    else
+        scale();
 });
 
 EM_JS(void, dom_keep_focus, (int element), {
@@ -61,4 +78,81 @@ EM_JS(void, dom_local_point, (int element, int width, int height, double clientX
     const box = Module.elements[element].getBoundingClientRect();
     HEAP32[x >> 2] = Math.floor((clientX - box.left) * width / box.width);
     HEAP32[y >> 2] = Math.floor((clientY - box.top) * height / box.height);
+});
+
+// A handler runs with its event in Module.event; an event that another's
+// handler raises (a dialog's cancel) has its own while it runs.
+EM_JS(int, dom_listen, (int element, const char* type, DomHandler handler, void* self), {
+    if (!Module.elements)
+        Module.elements = [document.body, document, window];
+    Module.listeners = Module.listeners || [];
+    const target = Module.elements[element];
+    const name = UTF8ToString(type);
+    const listener = (event) => {
+        const outer = Module.event;
+        Module.event = event;
+        try {
+            if (wasmTable.get(handler)(self))
+                event.preventDefault();
+        } finally {
+            Module.event = outer;
+        }
+    };
+    target.addEventListener(name, listener);
+    Module.listeners.push([target, name, listener]);
+    return Module.listeners.length - 1;
+});
+
+EM_JS(void, dom_unlisten, (int id), {
+    const [target, name, listener] = Module.listeners[id];
+    target.removeEventListener(name, listener);
+    Module.listeners[id] = null;
+});
+
+EM_JS(double, dom_event_number, (const char* field), {
+    return +Module.event[UTF8ToString(field)];
+});
+
+EM_JS(void, dom_event_text, (const char* field, char* text, int size), {
+    stringToUTF8(String(Module.event[UTF8ToString(field)]), text, size);
+});
+
+EM_JS(void, dom_capture_pointer, (int element, int pointerId), {
+    Module.elements[element].setPointerCapture(pointerId);
+});
+
+EM_JS(void, dom_screen_size, (int* width, int* height), {
+    HEAP32[width >> 2] = Math.round(screen.width * devicePixelRatio);
+    HEAP32[height >> 2] = Math.round(screen.height * devicePixelRatio);
+});
+
+// The refusal comes as the document's fullscreenerror too, so the promise's
+// rejection needs nothing more.
+EM_JS(int, dom_request_full_screen, (int element), {
+    const box = Module.elements[element];
+    if (document.fullscreenElement === box)
+        return 1;
+    if (!box.requestFullscreen)
+        return 0;
+    box.requestFullscreen().catch(() => {});
+    return 1;
+});
+
+EM_JS(void, dom_exit_full_screen, (int element), {
+    if (document.fullscreenElement === Module.elements[element])
+        document.exitFullscreen().catch(() => {});
+});
+
+EM_JS(int, dom_is_full_screen, (int element), {
+    return document.fullscreenElement === Module.elements[element];
+});
+
+EM_JS(void, dom_show_modal, (int dialog), {
+    if (!Module.elements[dialog].open)
+        Module.elements[dialog].showModal();
+});
+
+EM_JS(void, dom_close_dialog, (int dialog), {
+    if (Module.elements[dialog].open)
+        Module.elements[dialog].close();
 });

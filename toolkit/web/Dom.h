@@ -1,9 +1,15 @@
 // The few things the web front end asks of the page, as plain C functions
 // written in JavaScript (Dom.cpp). Elements are named by small integer
-// handles; 0 is the page's body.
+// handles; 0 is the page's body, 1 the document and 2 the window, which
+// take listeners too.
 #pragma once
 
 #include <cstdint>
+
+enum : int { DomBody = 0, DomDocument = 1, DomWindow = 2 };
+
+// A listener's handler, given what it was registered with.
+using DomHandler = int (*)(void* self);
 
 extern "C" {
 
@@ -11,18 +17,47 @@ extern "C" {
 int dom_create(const char* tag, int parent, const char* className);
 void dom_set_style(int element, const char* css);
 void dom_set_attribute(int element, const char* name, const char* value);
+// A boolean attribute (disabled, hidden): present where `on`, else absent.
+void dom_set_flag(int element, const char* name, int on);
 void dom_set_text(int element, const char* text);
+void dom_set_title(const char* text);
 void dom_focus(int element);
 // Copies `width` x `height` RGBA pixels to a canvas at (x, y).
 void dom_put_pixels(int canvas, const std::uint32_t* pixels, int x, int y, int width, int height);
-// Scales the element by 1 / devicePixelRatio, now and whenever the ratio
-// changes, so that one of its pixels is one pixel of the screen.
-void dom_use_device_pixels(int element);
+// Scales the element by zoom / devicePixelRatio, now and whenever the ratio
+// changes, so that one of its pixels is zoom x zoom pixels of the screen.
+void dom_set_zoom(int element, int zoom);
 // A press on the element or inside it leaves the focus where it is, unless
 // it lands on something that takes the focus itself.
 void dom_keep_focus(int element);
 // The point of the page (clientX, clientY) in the element's own pixels, of
 // which it has `width` x `height`.
 void dom_local_point(int element, int width, int height, double clientX, double clientY, int* x, int* y);
+
+// Calls `handler(self)` on every `type` event at the element, for as long as
+// the listener lives; a nonzero return keeps the event from its default
+// action. While the handler runs, dom_event_* read that event.
+int dom_listen(int element, const char* type, DomHandler handler, void* self);
+void dom_unlisten(int listener);
+// A field of the event being handled: a number (true is 1), or text copied
+// into `text`, cut to fit `size` bytes.
+double dom_event_number(const char* field);
+void dom_event_text(const char* field, char* text, int size);
+
+// Sends the pointer's further events to the element until it is lifted.
+void dom_capture_pointer(int element, int pointerId);
+
+// The screen, in device pixels.
+void dom_screen_size(int* width, int* height);
+// Asks for the element to fill the screen; 0 where the page cannot. The
+// answer comes later, as the document's fullscreenchange or fullscreenerror.
+int dom_request_full_screen(int element);
+// Leaves full screen, where the element fills it.
+void dom_exit_full_screen(int element);
+[[nodiscard]] int dom_is_full_screen(int element);
+
+// A <dialog> shown as modal, or closed; either is nothing where it already is.
+void dom_show_modal(int dialog);
+void dom_close_dialog(int dialog);
 
 }

@@ -1,28 +1,124 @@
 // Builds one element per control, in creation order, so that later siblings
-// lie on top; then puts the focus where the form says it starts.
+// lie on top, then the toolbar and the help; puts the focus where the form
+// says it starts, and follows the form's title, zoom, full screen and help.
 #include "FormPage.h"
 
-#include "Dom.h"
 #include "ControlVisitor.h"
+#include "Dom.h"
+#include "Events.h"
+#include "KeyNames.h"
 #include "Style.h"
 
 #include <cassert>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A text field of the event being handled, kept in `buffer`.
+template <std::size_t N>
+std::string_view eventText(const char* field, char (&buffer)[N])
+{
+    dom_event_text(field, buffer, N);
+    return buffer;
+}
+
+} // namespace
 
 FormPage::FormPage(Form& form)
-    : m_page(dom_create("div", 0, "form"))
+    : m_form(form)
+    , m_stage(dom_create("div", 0, "stage"))
+    , m_page(dom_create("div", m_stage, "form"))
     , m_clock(form.clock())
 {
+    // Shrunk to the form at the top left of the page; over the whole screen
+    // in full screen, where the form lies in its middle.
+    dom_set_style(m_stage, "display:flex;width:max-content;align-items:center;"
+                           "justify-content:center;background:#fff;");
     const Rect size = form.contentBounds();
-    dom_set_style(m_page, ("position:relative;overflow:hidden;width:" + std::to_string(size.right())
-                           + "px;height:" + std::to_string(size.bottom())
-                           + "px;background:" + cssColour(form.Color) + ";")
+    // Whatever the zoom, a canvas shows each of its pixels as a square.
+    dom_set_style(m_page, ("position:relative;flex:none;overflow:hidden;width:"
+                           + std::to_string(size.right()) + "px;height:" + std::to_string(size.bottom())
+                           + "px;background:" + cssColour(form.Color) + ";image-rendering:pixelated;")
                               .c_str());
-    dom_use_device_pixels(m_page);
+    dom_set_zoom(m_page, form.zoom());
     dom_keep_focus(m_page);
     for (Control* control : form.controls())
         realise(*control);
     if (const auto it = m_elements.find(form.ActiveControl); it != m_elements.end())
-        dom_focus(it->second);
+        m_focus = it->second;
+    m_toolbar = std::make_unique<ToolbarElement>(form, 0, m_focus);
+    m_help = std::make_unique<HelpDialog>(form, 0, m_focus);
+
+    m_listeners.emplace_back(m_page, "keydown", [this] { return onKey(); });
+    measureScreen();
+    m_listeners.emplace_back(DomWindow, "resize", [this] {
+        measureScreen();
+        return false;
+    });
+    // The browser leaves full screen by itself too (its own Escape), or
+    // refuses it.
+    m_listeners.emplace_back(DomDocument, "fullscreenchange", [this] {
+        measureScreen();
+        if (!dom_is_full_screen(m_stage))
+            m_form.setFullScreen(false);
+        return false;
+    });
+    m_listeners.emplace_back(DomDocument, "fullscreenerror", [this] {
+        m_form.setFullScreen(false);
+        return false;
+    });
+    m_form.Changed = [this] { scheduleFollow(); };
+    follow();
+    if (m_focus != 0)
+        dom_focus(m_focus);
+}
+
+FormPage::~FormPage()
+{
+    m_form.Changed = nullptr;
+}
+
+bool FormPage::onKey()
+{
+    char key[32];
+    char code[32];
+    const DomKey pressed{eventText("key", key), eventText("code", code),
+                         dom_event_number("shiftKey") != 0, dom_event_number("ctrlKey") != 0,
+                         dom_event_number("altKey") != 0, dom_event_number("metaKey") != 0};
+    const auto press = keyPressOf(pressed);
+    return press && m_form.keyPress(*press);
+}
+
+void FormPage::measureScreen()
+{
+    int width = 0;
+    int height = 0;
+    dom_screen_size(&width, &height);
+    m_form.setScreenSize(width, height);
+}
+
+// Once an event's changes are all in: a full-screen request still comes
+// from inside the key's or the click's own handler, as a browser wants it.
+void FormPage::scheduleFollow()
+{
+    if (m_followScheduled)
+        return;
+    m_followScheduled = true;
+    afterEvent([this] { follow(); });
+}
+
+void FormPage::follow()
+{
+    m_followScheduled = false;
+    dom_set_title(m_form.title().c_str());
+    dom_set_zoom(m_page, m_form.zoom());
+    if (!m_form.fullScreen())
+        dom_exit_full_screen(m_stage);
+    else if (!dom_request_full_screen(m_stage))
+        m_form.setFullScreen(false);
+    m_toolbar->follow();
+    m_help->follow();
 }
 
 // One element per kind of control, in its parent's element.

@@ -1,15 +1,25 @@
 // A form in the page: a box of the form's content size at the top left,
-// scaled so that one of its pixels is one device pixel, holding one element
-// per control at its layout position; the form's clock gets its wake-ups from the page. Only the
-// controls that take the keyboard focus take it from a click.
+// scaled so that one of its pixels is zoom x zoom device pixels, holding one
+// element per control at its layout position; below it the toolbar of the
+// teaching commands, and the help as a dialog. The form's clock gets its
+// wake-ups from the page. Only the controls that take the keyboard focus
+// take it from a click.
+//
+// The page follows what the form says: its title, its zoom, full screen
+// (the box centred on white over the whole screen) and the help. Every key
+// while the focus is in the form goes to the form, and so does the
+// browser's own leaving of full screen.
 #pragma once
 
+#include "ClockDriver.h"
 #include "Form.h"
+#include "HelpDialog.h"
 #include "LabelElement.h"
+#include "Listener.h"
 #include "PanelElement.h"
 #include "SceneCanvas.h"
 #include "ScrollBarElement.h"
-#include "ClockDriver.h"
+#include "ToolbarElement.h"
 
 #include <memory>
 #include <unordered_map>
@@ -18,16 +28,30 @@
 class FormPage {
 public:
     explicit FormPage(Form& form);
+    ~FormPage();
+    FormPage(const FormPage&) = delete;
+    FormPage& operator=(const FormPage&) = delete;
 
 private:
     class ElementMaker;
     void realise(Control& control);
+    bool onKey();
+    void measureScreen();
+    void scheduleFollow();
+    void follow();
 
-    int m_page;
+    Form& m_form;
+    int m_stage;  // holds the form's box; what fills the screen
+    int m_page;   // the form's box
     std::unordered_map<const Control*, int> m_elements;  // where each control's children go
     std::vector<std::unique_ptr<SceneCanvas>> m_scenes;
     std::vector<std::unique_ptr<PanelElement>> m_panels;
     std::vector<std::unique_ptr<LabelElement>> m_labels;
     std::vector<std::unique_ptr<ScrollBarElement>> m_scrollBars;
+    int m_focus = 0;  // the element of the control that has the focus from the start
+    std::unique_ptr<ToolbarElement> m_toolbar;
+    std::unique_ptr<HelpDialog> m_help;
+    bool m_followScheduled = false;
+    std::vector<Listener> m_listeners;
     ClockDriver m_clock;
 };

@@ -16,7 +16,7 @@ SceneCanvas::SceneCanvas(Panel& panel, int parent)
 {
     dom_set_attribute(m_canvas, "width", std::to_string(m_scene.width()).c_str());
     dom_set_attribute(m_canvas, "height", std::to_string(m_scene.height()).c_str());
-    dom_set_style(m_canvas, (placed(panel.bounds()) + "image-rendering:pixelated;").c_str());
+    dom_set_style(m_canvas, placed(panel.bounds()).c_str());
     dom_set_attribute(m_canvas, "role", "img");
     dom_set_attribute(m_canvas, "aria-label", panel.AccessibleName.c_str());
     const std::string descriptionId = "description-" + std::to_string(m_description);

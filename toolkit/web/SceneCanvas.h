@@ -1,7 +1,8 @@
-// A scene panel in the page: a canvas of the scene's size, at one picture
-// pixel per device pixel. What the frames change is drawn again, and only
-// that, once the event that changed it is handled. For screen readers the
-// canvas is a picture with a name and the scene's description.
+// A scene panel in the page: a canvas of the scene's size, each of whose
+// pixels the form's box shows as zoom x zoom device pixels. What the frames
+// change is drawn again, and only that, once the event that changed it is
+// handled. For screen readers the canvas is a picture with a name and the
+// scene's description.
 #pragma once
 
 #include "FrameBuffer.h"

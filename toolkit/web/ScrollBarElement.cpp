@@ -9,36 +9,18 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <optional>
 
 namespace {
 
-std::optional<ScrollBar::Key> barKey(const char* key)
+// How far a wheel turned, in notches, by the unit it counts in.
+double notches(double delta, int mode)
 {
-    const struct {
-        const char* name;
-        ScrollBar::Key key;
-    } keys[] = {
-        {"ArrowLeft", ScrollBar::Key::Left}, {"ArrowRight", ScrollBar::Key::Right},
-        {"ArrowUp", ScrollBar::Key::Up},     {"ArrowDown", ScrollBar::Key::Down},
-        {"PageUp", ScrollBar::Key::PageUp},  {"PageDown", ScrollBar::Key::PageDown},
-        {"Home", ScrollBar::Key::Home},      {"End", ScrollBar::Key::End},
-    };
-    for (const auto& k : keys) {
-        if (std::strcmp(k.name, key) == 0)
-            return k.key;
-    }
-    return std::nullopt;
-}
-
-// How far a wheel event scrolls, in notches, by the unit it counts in.
-double notches(const EmscriptenWheelEvent& wheel)
-{
-    switch (wheel.deltaMode) {
-    case DOM_DELTA_PIXEL: return wheel.deltaY / 100.0;
-    case DOM_DELTA_LINE: return wheel.deltaY / 3.0;
-    default: return wheel.deltaY;
+    constexpr int Pixels = 0;
+    constexpr int Lines = 1;
+    switch (mode) {
+    case Pixels: return delta / 100.0;
+    case Lines: return delta / 3.0;
+    default: return delta;  // pages
     }
 }
 
@@ -56,11 +38,10 @@ ScrollBarElement::ScrollBarElement(ScrollBar& scrollBar, int parent)
     : m_scrollBar(scrollBar)
     , m_element(dom_create("div", parent, "scrollbar"))
     , m_canvas(dom_create("canvas", m_element, ""))
-    , m_selector("#scrollbar-" + std::to_string(m_element))
 {
     const Rect r = scrollBar.bounds();
-    dom_set_attribute(m_element, "id", m_selector.c_str() + 1);
-    dom_set_style(m_element, placed(r).c_str());
+    // A finger on the bar moves the bar, not the page, and selects nothing.
+    dom_set_style(m_element, (placed(r) + "touch-action:none;user-select:none;-webkit-user-select:none;").c_str());
     dom_set_attribute(m_canvas, "width", std::to_string(r.width).c_str());
     dom_set_attribute(m_canvas, "height", std::to_string(r.height).c_str());
     dom_set_style(m_canvas, placed({0, 0, r.width, r.height}).c_str());
@@ -72,13 +53,19 @@ ScrollBarElement::ScrollBarElement(ScrollBar& scrollBar, int parent)
     dom_set_attribute(m_element, "aria-valuemin", number(scrollBar.accessibleValue(scrollBar.Min)).c_str());
     dom_set_attribute(m_element, "aria-valuemax", number(scrollBar.accessibleValue(scrollBar.Max)).c_str());
 
-    const char* target = m_selector.c_str();
-    emscripten_set_keydown_callback(target, this, false, onKey);
-    emscripten_set_mousedown_callback(target, this, false, onMouse);
-    // A drag goes on wherever the pointer goes.
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, onMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false, onMouse);
-    emscripten_set_wheel_callback(target, this, false, onWheel);
+    const struct {
+        const char* type;
+        Pointer what;
+    } pointerEvents[] = {
+        {"pointerdown", Pointer::Down},
+        {"pointermove", Pointer::Move},
+        {"pointerup", Pointer::Up},
+        {"pointercancel", Pointer::Cancel},
+        {"lostpointercapture", Pointer::Cancel},  // also where no pointerup comes
+    };
+    for (const auto& event : pointerEvents)
+        m_listeners.emplace_back(m_element, event.type, [this, what = event.what] { return onPointer(what); });
+    m_listeners.emplace_back(m_element, "wheel", [this] { return onWheel(); });
 
     follow();
     m_scrollBar.Changed = [this] { follow(); };
@@ -99,53 +86,58 @@ void ScrollBarElement::follow()
         dom_set_attribute(m_element, "aria-valuetext", label->Caption.get().c_str());
 }
 
-// Every key the bar knows is taken, also at an end where it changes
-// nothing, so that it never scrolls the page.
-EM_BOOL ScrollBarElement::onKey(int, const EmscriptenKeyboardEvent* event, void* self)
+void ScrollBarElement::localPoint(int& x, int& y) const
 {
-    const auto key = barKey(event->key);
-    if (!key || event->ctrlKey || event->altKey || event->metaKey)
-        return EM_FALSE;
-    auto* bar = static_cast<ScrollBarElement*>(self);
-    dispatch([&] { bar->m_scrollBar.keyPress(*key); });
-    return EM_TRUE;
+    const Rect r = m_scrollBar.bounds();
+    dom_local_point(m_canvas, r.width, r.height, dom_event_number("clientX"),
+                    dom_event_number("clientY"), &x, &y);
 }
 
-EM_BOOL ScrollBarElement::onMouse(int type, const EmscriptenMouseEvent* event, void* self)
+// `button` 0 says that the left button, a finger or a pen's tip went down or
+// up, also in a move while another button is held; bit 1 of `buttons` says
+// which. Other buttons press nothing. Once a press is held, the element has
+// its pointer wherever it goes, until it is lifted or the browser takes it.
+bool ScrollBarElement::onPointer(Pointer what)
 {
-    auto* bar = static_cast<ScrollBarElement*>(self);
-    if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE)
-        return EM_FALSE;
-    const Rect r = bar->m_scrollBar.bounds();
+    const int id = static_cast<int>(dom_event_number("pointerId"));
+    if (m_pressing >= 0 && id != m_pressing)
+        return false;  // another finger, while one holds the bar
+    if (what == Pointer::Cancel) {
+        release();
+        return false;
+    }
     int x = 0;
     int y = 0;
-    dom_local_point(bar->m_canvas, r.width, r.height, event->clientX, event->clientY, &x, &y);
-    dispatch([&] {
-        switch (type) {
-        case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            dom_focus(bar->m_element);  // the press itself is kept from moving the focus
-            bar->m_scrollBar.mousePress(x, y);
-            break;
-        case EMSCRIPTEN_EVENT_MOUSEMOVE:
-            bar->m_scrollBar.mouseMove(x, y);
-            break;
-        default:
-            bar->m_scrollBar.mouseRelease();
-            break;
-        }
-    });
-    // A press on the bar keeps the page from selecting text; the pointer's
-    // other moves are the page's.
-    return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
+    localPoint(x, y);
+    if (dom_event_number("button") != 0) {
+        if (what == Pointer::Move && m_pressing >= 0)
+            m_scrollBar.mouseMove(x, y);
+        return false;
+    }
+    if ((static_cast<int>(dom_event_number("buttons")) & 1) == 0) {
+        release();
+        return false;
+    }
+    m_pressing = id;
+    dom_capture_pointer(m_element, id);
+    dom_focus(m_element);  // the press itself is kept from moving the focus
+    m_scrollBar.mousePress(x, y);
+    // No text selection, and no mouse press of its own after a tap.
+    return what == Pointer::Down;
 }
 
-EM_BOOL ScrollBarElement::onWheel(int, const EmscriptenWheelEvent* event, void* self)
+void ScrollBarElement::release()
 {
-    auto* bar = static_cast<ScrollBarElement*>(self);
-    bar->m_wheelRemainder += notches(*event);
-    const int steps = static_cast<int>(bar->m_wheelRemainder);
-    bar->m_wheelRemainder -= steps;
-    if (steps != 0)
-        dispatch([&] { bar->m_scrollBar.wheel(steps); });
-    return EM_TRUE;
+    if (m_pressing < 0)
+        return;
+    m_pressing = -1;
+    m_scrollBar.mouseRelease();
+}
+
+bool ScrollBarElement::onWheel()
+{
+    const int mode = static_cast<int>(dom_event_number("deltaMode"));
+    m_scrollBar.turnWheel(notches(dom_event_number("deltaY"), mode),
+                          notches(dom_event_number("deltaX"), mode));
+    return true;
 }

@@ -1,14 +1,18 @@
 // A scroll bar in the page: the component's own picture in a canvas, inside
 // an element that takes the keyboard focus and is a slider for screen
 // readers, its value in the component's units (volts) and its value text
-// the read-out's. Every key, press, drag and wheel turn goes to the
-// component, which decides what it does.
+// the read-out's. Every press, drag and wheel turn goes to the component,
+// which decides what it does; its keys come through the form.
+//
+// Presses come as pointer events, so that the mouse, a finger and a pen
+// all press alike: the left button, a touch and a pen's tip are one press,
+// held by one pointer at a time, which the element keeps until it is lifted.
 #pragma once
 
+#include "Listener.h"
 #include "ScrollBar.h"
 
-#include <emscripten/html5.h>
-#include <string>
+#include <vector>
 
 class ScrollBarElement {
 public:
@@ -20,14 +24,17 @@ public:
     [[nodiscard]] int element() const { return m_element; }
 
 private:
+    enum class Pointer { Down, Move, Up, Cancel };
+
     void follow();
-    static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
-    static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);
-    static EM_BOOL onWheel(int type, const EmscriptenWheelEvent* event, void* self);
+    bool onPointer(Pointer what);
+    void release();
+    bool onWheel();
+    void localPoint(int& x, int& y) const;
 
     ScrollBar& m_scrollBar;
     int m_element;
     int m_canvas;
-    std::string m_selector;  // "#id", for the page's event registration
-    double m_wheelRemainder = 0;  // scrolling not yet a whole step
+    int m_pressing = -1;  // the id of the pointer that holds a press, -1 when none
+    std::vector<Listener> m_listeners;  // last, so that they go first
 };

@@ -1,0 +1,27 @@
+// The form's help as a modal <dialog>: its title, a table of the keys and
+// what each does, and what the picture shows at the moment it opens. The
+// browser closes it (Escape, or its close button); the form then hears that
+// it is closed, and the keyboard focus goes back to the form's control.
+#pragma once
+
+#include "Form.h"
+#include "Listener.h"
+
+#include <vector>
+
+class HelpDialog {
+public:
+    // `focus`: the element that has the keyboard focus when the help is closed.
+    HelpDialog(Form& form, int parent, int focus);
+    HelpDialog(const HelpDialog&) = delete;
+    HelpDialog& operator=(const HelpDialog&) = delete;
+
+    // Open or closed, as the form says.
+    void follow();
+
+private:
+    Form& m_form;
+    int m_dialog;
+    int m_now;  // what the picture shows, filled in as the help opens
+    std::vector<Listener> m_listeners;
+};

@@ -1,0 +1,50 @@
+// The one table of the page's key names.
+#include "KeyNames.h"
+
+namespace {
+
+struct Name {
+    std::string_view name;
+    Key key;
+};
+
+// The keypad, by where the key sits: Ctrl with these zooms the browser, so
+// the program takes them as it takes the main keys' "+", "-" and "0".
+constexpr Name KeypadCodes[] = {
+    {"NumpadAdd", Key::Plus},
+    {"NumpadSubtract", Key::Minus},
+    {"Numpad0", Key::Zero},
+};
+
+constexpr Name KeyNames[] = {
+    {"ArrowLeft", Key::Left},     {"ArrowRight", Key::Right},   {"ArrowUp", Key::Up},
+    {"ArrowDown", Key::Down},     {"PageUp", Key::PageUp},      {"PageDown", Key::PageDown},
+    {"Home", Key::Home},          {"End", Key::End},            {" ", Key::Space},
+    {".", Key::Period},           {"+", Key::Plus},             {"-", Key::Minus},
+    {"=", Key::Equals},           {"0", Key::Zero},             {"?", Key::Question},
+    {"s", Key::S},                {"S", Key::S},                {"f", Key::F},
+    {"F", Key::F},                {"F1", Key::F1},              {"F10", Key::F10},
+    {"Escape", Key::Escape},      {"ContextMenu", Key::Menu},
+};
+
+template <std::size_t N>
+std::optional<Key> find(const Name (&names)[N], std::string_view name)
+{
+    for (const Name& entry : names) {
+        if (entry.name == name)
+            return entry.key;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<KeyPress> keyPressOf(const DomKey& key)
+{
+    std::optional<Key> known = find(KeypadCodes, key.code);
+    if (!known)
+        known = find(KeyNames, key.key);
+    if (!known)
+        return std::nullopt;
+    return KeyPress{*known, key.shift, key.ctrl, key.alt, key.meta};
+}

@@ -1,0 +1,39 @@
+// Toolbar buttons from the command rows.
+#include "ToolbarElement.h"
+
+#include "Dom.h"
+
+ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
+    : m_form(form)
+    , m_toolbar(dom_create("div", parent, "toolbar"))
+{
+    dom_set_attribute(m_toolbar, "role", "toolbar");
+    dom_set_attribute(m_toolbar, "aria-label", form.Texts.toolbarName.c_str());
+    dom_set_style(m_toolbar, "display:flex;flex-wrap:wrap;gap:4px;padding:4px;");
+    dom_keep_focus(m_toolbar);
+    for (const CommandText& text : form.Texts.commands) {
+        const int button = dom_create("button", m_toolbar, "");
+        dom_set_attribute(button, "type", "button");
+        dom_set_attribute(button, "aria-keyshortcuts", text.ariaKeys.c_str());
+        dom_set_attribute(button, "title", text.keys.c_str());
+        m_buttons.push_back(button);
+        m_listeners.emplace_back(button, "click", [this, &text, focus] {
+            m_form.perform(text.command);
+            dom_focus(focus);
+            return false;
+        });
+    }
+    follow();
+}
+
+void ToolbarElement::follow()
+{
+    for (std::size_t row = 0; row < m_buttons.size(); ++row) {
+        const CommandText& text = m_form.Texts.commands[row];
+        const int button = m_buttons[row];
+        dom_set_text(button, m_form.label(text).c_str());
+        if (m_form.isToggle(text.command))
+            dom_set_attribute(button, "aria-pressed", m_form.isOn(text.command) ? "true" : "false");
+        dom_set_flag(button, "disabled", !m_form.isEnabled(text.command));
+    }
+}

@@ -1,0 +1,28 @@
+// The teaching commands as a row of buttons below the form: one per row of
+// the form's command texts, with its label, its keys for screen readers and
+// as a tooltip, pressed where the command is on and disabled where the form
+// says it does nothing now. A click is the command, and the keyboard focus
+// stays with the form's control, so that its keys go on working.
+#pragma once
+
+#include "Form.h"
+#include "Listener.h"
+
+#include <vector>
+
+class ToolbarElement {
+public:
+    // `focus`: the element that keeps the keyboard focus.
+    ToolbarElement(Form& form, int parent, int focus);
+    ToolbarElement(const ToolbarElement&) = delete;
+    ToolbarElement& operator=(const ToolbarElement&) = delete;
+
+    // Labels and states as the form has them now.
+    void follow();
+
+private:
+    Form& m_form;
+    int m_toolbar;
+    std::vector<int> m_buttons;  // one per row of m_form.Texts.commands
+    std::vector<Listener> m_listeners;
+};
