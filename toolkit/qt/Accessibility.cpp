@@ -1,29 +1,18 @@
-// One factory for every view that needs a face other than Qt's default.
+// One factory for every widget of the program: it asks the widget.
 #include "Accessibility.h"
 
-#include "FormWindow.h"
-#include "LabelAccessible.h"
-#include "LabelView.h"
-#include "SceneView.h"
-#include "ScrollBarAccessible.h"
-#include "ScrollBarView.h"
+#include "AccessibleView.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 
 namespace {
 
+// Widgets that are not the program's own (a menu, the help dialog) keep
+// Qt's faces.
 QAccessibleInterface* face(const QString&, QObject* object)
 {
-    if (auto* window = dynamic_cast<FormWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
-    if (auto* scene = dynamic_cast<SceneView*>(object))
-        return new QAccessibleWidget(scene, QAccessible::Graphic);
-    if (auto* label = dynamic_cast<LabelView*>(object))
-        return new LabelAccessible(label);
-    if (auto* scrollBar = dynamic_cast<ScrollBarView*>(object))
-        return new ScrollBarAccessible(scrollBar);
-    return nullptr;
+    auto* view = dynamic_cast<AccessibleView*>(object);
+    return view ? view->accessibleFace() : nullptr;
 }
 
 } // namespace

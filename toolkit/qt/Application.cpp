@@ -113,10 +113,9 @@ QIcon iconFromFolder(const QString& folder)
     return icon;
 }
 
-void reportError(const QString& message)
+void reportError(const QString& title, const QString& message)
 {
-    auto* box = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                                message, QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
 }
@@ -137,7 +136,7 @@ bool ReportingApplication::notify(QObject* receiver, QEvent* event)
     }
     m_afterEvent.leave();
     if (failure)
-        QMetaObject::invokeMethod(this, [message = *failure] { reportError(message); },
+        QMetaObject::invokeMethod(this, [this, message = *failure] { reportError(m_reportTitle, message); },
                                   Qt::QueuedConnection);
     return handled;
 }
@@ -184,7 +183,9 @@ Application::~Application() = default;
 
 int Application::run()
 {
-    QApplication::setApplicationDisplayName(QString::fromStdString(m_form->Caption));
+    // Not the application's display name, which Qt would add to every
+    // window title that does not end with it ("Skrzevid – pozastaveno").
+    m_qapp->setReportTitle(QString::fromStdString(m_form->Caption));
     m_window = std::make_unique<FormWindow>(*m_form);
     m_window->show();
     return QApplication::exec();

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class ReportingApplication;
+
 class Application {
 public:
     // Exits with a one-sentence message if there is no display to open, or
@@ -39,7 +41,7 @@ public:
     static void useDevicePixels();
 
 private:
-    std::unique_ptr<QApplication> m_qapp;
+    std::unique_ptr<ReportingApplication> m_qapp;
     std::unique_ptr<Form> m_form;
     std::unique_ptr<FormWindow> m_window;  // destroyed before the form it shows
 };
@@ -58,6 +60,10 @@ public:
     // together, without a posted event of their own.
     static void afterEvent(std::function<void()> work);
 
+    // The title of the error report's box; the program's name by default.
+    void setReportTitle(QString title) { m_reportTitle = std::move(title); }
+
 private:
     AfterEvent m_afterEvent;
+    QString m_reportTitle = applicationName();
 };

@@ -1,9 +1,16 @@
-// Builds one widget per control, in creation order, so that later siblings
-// lie on top; timers get a driver each.
+// Builds one view per control, in creation order, so that later siblings
+// lie on top, and gives the form's clock its driver; then follows the form's
+// state of the whole window and hands it every key.
 #include "FormWindow.h"
 
 #include "Accessibility.h"
+#include "ClockDriver.h"
+#include "CommandMenu.h"
+#include "ControlView.h"
+#include "ControlVisitor.h"
 #include "Convert.h"
+#include "HelpDialog.h"
+#include "KeyTranslation.h"
 #include "Label.h"
 #include "LabelView.h"
 #include "Panel.h"
@@ -11,50 +18,69 @@
 #include "SceneView.h"
 #include "ScrollBar.h"
 #include "ScrollBarView.h"
-#include "ClockDriver.h"
-#include "ControlVisitor.h"
 
+#include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <cassert>
 
 FormWindow::FormWindow(Form& form)
+    : m_form(form)
+    , m_content(new QWidget)
+    , m_menu(new CommandMenu(form, this))
 {
     installAccessibleFaces();
-    setWindowTitle(QString::fromStdString(form.Caption));
+    setWindowTitle(QString::fromStdString(form.title()));
     setFrameShape(QFrame::NoFrame);
     // The keyboard belongs to the form's own controls: a click that brings
     // the window to the front, on the content or on a scroll bar of a small
     // window, must not take it from them.
     setFocusPolicy(Qt::NoFocus);
-    horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
-    verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setContextMenuPolicy(Qt::NoContextMenu);  // the window's menu, not Qt's
+    }
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(form.Color));
     setPalette(colours);
     setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
 
-    auto* content = new QWidget;
-    content->setAutoFillBackground(true);
-    const Rect size = form.contentBounds();
-    content->setFixedSize(size.right(), size.bottom());
+    m_content->setAutoFillBackground(true);
     for (Control* control : form.controls())
-        realise(*control, content);
+        realise(*control);
     new ClockDriver(form.clock(), this);
-    setWidget(content);
+    showZoom(form.zoom());
+    setWidget(m_content);
 
-    if (QWidget* focus = viewOf(form.ActiveControl))
-        focus->setFocus();
+    focusActiveControl();
+    connect(m_menu, &QMenu::aboutToHide, this, [this] { focusActiveControl(); });
+    m_form.OnMenu = [this] { openMenuAtSelector(); };
+    m_form.Changed = [this] { follow(); };
 
     // The client area is exactly the content; the desktop adds its frame.
     move(form.ScreenBounds.left, form.ScreenBounds.top);
-    resize(content->size());
+    resize(m_content->size());
+}
+
+FormWindow::~FormWindow()
+{
+    m_form.Changed = nullptr;
+    m_form.OnMenu = nullptr;
 }
 
 QWidget* FormWindow::viewOf(const Control* control) const
 {
     const auto it = m_views.find(control);
-    return it == m_views.end() ? nullptr : it->second;
+    return it == m_views.end() ? nullptr : it->second->widget();
+}
+
+QAccessibleInterface* FormWindow::accessibleFace()
+{
+    // Named by its title, so a screen reader hears the clock's state.
+    return new QAccessibleWidget(this, QAccessible::Window);
 }
 
 namespace {
@@ -66,12 +92,14 @@ public:
         : m_parent(parent)
     {
     }
-    QWidget* made = nullptr;
+    ControlView* made = nullptr;
 
     void visit(::Panel& panel) override
     {
-        made = panel.scene() ? static_cast<QWidget*>(new SceneView(panel, m_parent))
-                             : new PanelView(panel, m_parent);
+        if (panel.scene())
+            made = new SceneView(panel, m_parent);
+        else
+            made = new PanelView(panel, m_parent);
     }
     void visit(Label& label) override { made = new LabelView(label, m_parent); }
     void visit(ScrollBar& scrollBar) override { made = new ScrollBarView(scrollBar, m_parent); }
@@ -82,11 +110,164 @@ private:
 
 } // namespace
 
-void FormWindow::realise(Control& control, QWidget* content)
+void FormWindow::realise(Control& control)
 {
-    QWidget* parent = control.Parent ? viewOf(control.Parent) : content;
+    QWidget* parent = control.Parent ? viewOf(control.Parent) : m_content;
     assert(parent && "a parent is created before its children");
     ViewMaker maker(parent);
     control.accept(maker);
     m_views[&control] = maker.made;
+}
+
+// Whatever changed, the window shows the form's state as it is now. Telling
+// the form the screen's size may change the zoom and come back here first.
+void FormWindow::follow()
+{
+    if (m_form.fullScreen() && !m_fullScreen)
+        tellScreenSize();
+    setWindowTitle(QString::fromStdString(m_form.title()));
+    if (m_form.fullScreen() != m_fullScreen) {
+        showFullScreenAsTheFormSays();
+    } else if (m_form.zoom() != m_zoom) {
+        showZoom(m_form.zoom());
+        if (!m_fullScreen)
+            fitWindow();
+    }
+    followHelp();
+}
+
+// Parents first, as the controls were made, so each child is placed in its
+// parent's new size.
+void FormWindow::showZoom(int zoom)
+{
+    m_zoom = zoom;
+    const Rect size = m_form.contentBounds();
+    m_content->setFixedSize(size.right() * zoom, size.bottom() * zoom);
+    for (Control* control : m_form.controls())
+        m_views.at(control)->setZoom(zoom);
+}
+
+// The client area grows or shrinks to the content, as far as the screen's
+// free area allows, and the window moves back onto it where it grew past
+// its edge. A maximized window keeps its size and scrolls.
+void FormWindow::fitWindow()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize client = m_content->size().boundedTo(room.size() - frame);
+    resize(client);
+    const QRect outer(frameGeometry().topLeft(), client + frame);
+    const QPoint inside(std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width())),
+                        std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height())));
+    if (inside != outer.topLeft())
+        move(inside);
+}
+
+// In full screen the content is centred on the form's own colour; back in
+// the window it is at the top left again, and the window at its old zoom,
+// size and place (maximized, if it was).
+void FormWindow::showFullScreenAsTheFormSays()
+{
+    m_fullScreen = m_form.fullScreen();
+    showZoom(m_form.zoom());
+    setAlignment(m_fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    if (m_fullScreen)
+        showFullScreen();
+    else
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+}
+
+// The window's pixels are device pixels: the program turns scaling off.
+void FormWindow::tellScreenSize()
+{
+    const QSize size = screen()->geometry().size();
+    m_form.setScreenSize(size.width(), size.height());
+}
+
+void FormWindow::followHelp()
+{
+    if (m_form.helpShown() == !m_help.isNull())
+        return;
+    if (!m_form.helpShown()) {
+        m_help->reject();
+        return;
+    }
+    auto* dialog = new HelpDialog(m_form.help(), this);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        m_help = nullptr;
+        dialog->deleteLater();
+        m_form.closeHelp();
+        focusActiveControl();
+    });
+    m_help = dialog;
+    dialog->show();
+}
+
+// Opened from the keyboard, the menu stands below the selector, kept inside
+// the visible part of the window.
+void FormWindow::openMenuAtSelector()
+{
+    QPoint at;
+    if (QWidget* selector = viewOf(m_form.ActiveControl))
+        at = selector->mapTo(viewport(), QPoint(0, selector->height()));
+    const QRect visible = viewport()->rect();
+    at = {std::clamp(at.x(), visible.left(), visible.right()),
+          std::clamp(at.y(), visible.top(), visible.bottom())};
+    m_menu->openAt(viewport()->mapToGlobal(at));
+}
+
+void FormWindow::focusActiveControl()
+{
+    if (QWidget* focus = viewOf(m_form.ActiveControl)) {
+        if (isVisible())
+            activateWindow();
+        focus->setFocus();
+    }
+}
+
+// A right click anywhere, also on the window's own scroll bars, whose
+// events come here rather than to contextMenuEvent.
+bool FormWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    if (event->type() == QEvent::ScreenChangeInternal && m_fullScreen)
+        tellScreenSize();
+    return QScrollArea::event(event);
+}
+
+// The menu key comes as a key as well, which the form's table handles; its
+// context menu event is left alone, so the menu opens once.
+void FormWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    m_menu->openAt(event->globalPos());
+}
+
+// A key the form takes is its own; any other goes on to the scroll area.
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    const auto press = keyPressOf(*event);
+    if (press && m_form.keyPress(*press)) {
+        event->accept();
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
+}
+
+// The desktop may leave full screen by itself (a window manager's key).
+void FormWindow::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_fullScreen
+        && !(windowState() & Qt::WindowFullScreen))
+        m_form.setFullScreen(false);
 }

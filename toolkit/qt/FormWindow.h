@@ -1,23 +1,58 @@
 // A form on screen: a top-level window whose client area holds the form's
-// controls at their layout positions, unscaled. When the client area is
-// smaller than the content the window shows scroll bars; the content is
-// never rescaled or moved.
+// controls at their layout positions, every form pixel as zoom x zoom device
+// pixels. When the client area is smaller than the content the window shows
+// scroll bars; the content is never rescaled or moved but by the zoom.
+//
+// The window shows what the form decides of the whole window: its title,
+// zoom, full screen, context menu and help. Every key goes to the form's
+// table of keys.
 #pragma once
 
+#include "AccessibleView.h"
 #include "Form.h"
+#include "HelpDialog.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <unordered_map>
 
-class FormWindow : public QScrollArea {
+class CommandMenu;
+class ControlView;
+
+class FormWindow : public QScrollArea, public AccessibleView {
 public:
     explicit FormWindow(Form& form);
+    ~FormWindow() override;
 
     // The on-screen widget of a control, for tests and tools.
     [[nodiscard]] QWidget* viewOf(const Control* control) const;
+    // The help while it is open, else nothing.
+    [[nodiscard]] HelpDialog* help() const { return m_help; }
+
+    QAccessibleInterface* accessibleFace() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void realise(Control& control, QWidget* content);
+    void realise(Control& control);
+    void follow();
+    void showZoom(int zoom);
+    void fitWindow();
+    void showFullScreenAsTheFormSays();
+    void tellScreenSize();
+    void followHelp();
+    void openMenuAtSelector();
+    void focusActiveControl();
 
-    std::unordered_map<const Control*, QWidget*> m_views;
+    Form& m_form;
+    QWidget* m_content;
+    CommandMenu* m_menu;
+    QPointer<HelpDialog> m_help;
+    std::unordered_map<const Control*, ControlView*> m_views;
+    int m_zoom = 1;            // as shown
+    bool m_fullScreen = false; // as shown
 };

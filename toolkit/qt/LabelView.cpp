@@ -2,14 +2,16 @@
 #include "LabelView.h"
 
 #include "Convert.h"
+#include "LabelAccessible.h"
 
 #include <QFontDatabase>
 
 namespace {
 
 // The first of the families that is installed; where none is, the first,
-// for the system's font substitution. Picked here, a family that is missing
-// costs Qt a query of every installed font for the nearest one.
+// for the system's font substitution; where the list is empty, the
+// application's font. Picked here, a family that is missing costs Qt a
+// query of every installed font for the nearest one.
 QString installedFamily(const std::vector<std::string>& families)
 {
     for (const std::string& family : families) {
@@ -17,7 +19,7 @@ QString installedFamily(const std::vector<std::string>& families)
         if (QFontDatabase::hasFamily(name))
             return name;
     }
-    return QString::fromStdString(families.front());
+    return families.empty() ? QFont().family() : QString::fromStdString(families.front());
 }
 
 } // namespace
@@ -25,11 +27,11 @@ QString installedFamily(const std::vector<std::string>& families)
 LabelView::LabelView(Label& label, QWidget* parent)
     : QLabel(parent)
     , m_label(label)
+    , m_font(installedFamily(label.Font.families))
 {
-    QFont font(installedFamily(label.Font.families));
-    font.setPixelSize(label.Font.pixelSize);
-    font.setBold(label.Font.bold);
-    setFont(font);
+    m_font.setPixelSize(label.Font.pixelSize);
+    m_font.setBold(label.Font.bold);
+    setFont(m_font);
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(label.Color));
@@ -49,6 +51,22 @@ LabelView::LabelView(Label& label, QWidget* parent)
 LabelView::~LabelView()
 {
     m_label.Changed = nullptr;
+}
+
+// The text is drawn at the zoomed size rather than enlarged pixel by pixel,
+// so it stays sharp.
+void LabelView::setZoom(int zoom)
+{
+    QFont zoomed = m_font;
+    zoomed.setPixelSize(m_font.pixelSize() * zoom);
+    setFont(zoomed);
+    move(m_label.bounds().left * zoom, m_label.bounds().top * zoom);
+    adjustSize();
+}
+
+QAccessibleInterface* LabelView::accessibleFace()
+{
+    return new LabelAccessible(this);
 }
 
 void LabelView::follow()

@@ -1,18 +1,25 @@
-// A label on screen: text on an opaque background, in its own font. Its left
-// edge stays where the layout put it and its size follows the text.
+// A label on screen: text on an opaque background, in its own font, at the
+// zoom's multiple of its size and place. Its left edge stays where the
+// layout put it and its size follows the text.
 #pragma once
 
+#include "ControlView.h"
 #include "Label.h"
 
 #include <QLabel>
 
-class LabelView : public QLabel {
+class LabelView : public QLabel, public ControlView {
 public:
     LabelView(Label& label, QWidget* parent);
     ~LabelView() override;
+
+    QWidget* widget() override { return this; }
+    void setZoom(int zoom) override;
+    QAccessibleInterface* accessibleFace() override;
 
 private:
     void follow();
 
     Label& m_label;
+    QFont m_font;  // at the design size
 };

@@ -2,16 +2,31 @@
 #include "PanelView.h"
 
 #include "Convert.h"
+#include "Enlarge.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
 PanelView::PanelView(const Panel& panel, QWidget* parent)
     : QWidget(parent)
-    , m_picture(toQImage(panel.render()))
+    , m_panel(panel)
 {
-    setGeometry(toQRect(panel.bounds()));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setZoom(1);
+}
+
+void PanelView::setZoom(int zoom)
+{
+    setGeometry(toQRect(m_panel.bounds().scaled(zoom)));
+    m_picture = toQImage(zoom == 1 ? m_panel.render() : enlarged(m_panel.render(), zoom));
+    update();
+}
+
+// A plain container, as Qt would present any widget.
+QAccessibleInterface* PanelView::accessibleFace()
+{
+    return new QAccessibleWidget(this, QAccessible::Client);
 }
 
 void PanelView::paintEvent(QPaintEvent* event)

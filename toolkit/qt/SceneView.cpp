@@ -3,7 +3,9 @@
 
 #include "Application.h"
 #include "Convert.h"
+#include "Enlarge.h"
 
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPointer>
 #include <QPaintEvent>
@@ -15,6 +17,7 @@ SceneView::SceneView(Panel& panel, QWidget* parent)
     : QWidget(parent)
     , m_panel(panel)
     , m_scene(*panel.scene())
+    , m_small(1, 1, PixelFormat::Xrgb32)
     , m_band(1, 1, PixelFormat::Xrgb32)
 {
     assert(panel.scene());
@@ -25,6 +28,25 @@ SceneView::SceneView(Panel& panel, QWidget* parent)
     setAccessibleName(QString::fromStdString(panel.AccessibleName));
     followDescription();
     m_panel.Changed = [this] { followDescription(); };
+}
+
+SceneView::~SceneView()
+{
+    m_scene.onInvalidate = nullptr;
+    m_panel.Changed = nullptr;
+}
+
+void SceneView::setZoom(int zoom)
+{
+    assert(zoom >= 1);
+    m_zoom = zoom;
+    setGeometry(toQRect(m_panel.bounds().scaled(zoom)));
+    update();
+}
+
+QAccessibleInterface* SceneView::accessibleFace()
+{
+    return new QAccessibleWidget(this, QAccessible::Graphic);
 }
 
 // The description tells what the scene shows, so it follows the state.
@@ -48,27 +70,24 @@ void SceneView::scheduleUpdate()
         view->m_updateScheduled = false;
         QRegion region;
         for (const Rect& area : view->m_scene.takeDirtyAreas())
-            region += toQRect(area);
+            region += toQRect(area.scaled(view->m_zoom));
         view->update(region);
     });
-}
-
-SceneView::~SceneView()
-{
-    m_scene.onInvalidate = nullptr;
-    m_panel.Changed = nullptr;
 }
 
 // Each area goes in bands of a few dozen rows: Qt copies an image of that
 // height row by row, where a taller one, or part of a larger one, would be
 // blended in its thread pool at the cost of waking those threads. Clipped to
-// itself, the band is a plain copy.
+// itself, the band is a plain copy. A zoomed area is drawn from the scene
+// pixels that cover it.
 void SceneView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     for (const QRect& r : event->region()) {
-        const Rect area{r.left(), r.top(), r.width(), r.height()};
-        m_scene.composeInBands(area, m_band, [&](const Rect& band) {
+        const Rect area = Rect{r.left(), r.top(), r.width(), r.height()}
+                              .unscaledCover(m_zoom)
+                              .intersected(m_scene.bounds());
+        composeZoomed(m_scene, area, m_zoom, m_small, m_band, [&](const Rect& band) {
             const QImage image(reinterpret_cast<const uchar*>(m_band.data()), band.width,
                                band.height, static_cast<qsizetype>(band.width) * 4,
                                QImage::Format_RGB32);

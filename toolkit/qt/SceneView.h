@@ -1,17 +1,23 @@
-// A scene panel on screen, at one picture pixel per screen pixel. What the
-// frames change is drawn again, and only that: the compositor draws each
-// area Qt asks for into a small buffer, which goes to the screen as it is.
+// A scene panel on screen, each picture pixel as zoom x zoom screen pixels.
+// What the frames change is drawn again, and only that: the compositor draws
+// each area Qt asks for into a small buffer, which goes to the screen as it
+// is, enlarged where the form is zoomed.
 #pragma once
 
+#include "ControlView.h"
 #include "FrameBuffer.h"
 #include "Panel.h"
 
 #include <QWidget>
 
-class SceneView : public QWidget {
+class SceneView : public QWidget, public ControlView {
 public:
     SceneView(Panel& panel, QWidget* parent);
     ~SceneView() override;
+
+    QWidget* widget() override { return this; }
+    void setZoom(int zoom) override;
+    QAccessibleInterface* accessibleFace() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,6 +28,8 @@ private:
 
     Panel& m_panel;
     Scene& m_scene;
-    FrameBuffer m_band;  // one band of an area at a time, reused
+    int m_zoom = 1;
+    FrameBuffer m_small;  // one band at the design size, while zoomed
+    FrameBuffer m_band;   // one band of an area at a time, as shown; reused
     bool m_updateScheduled = false;
 };

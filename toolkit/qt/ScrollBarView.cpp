@@ -2,32 +2,25 @@
 #include "ScrollBarView.h"
 
 #include "Convert.h"
+#include "Enlarge.h"
+#include "ScrollBarAccessible.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include <optional>
 
 namespace {
 
-std::optional<ScrollBar::Key> barKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Left: return ScrollBar::Key::Left;
-    case Qt::Key_Right: return ScrollBar::Key::Right;
-    case Qt::Key_Up: return ScrollBar::Key::Up;
-    case Qt::Key_Down: return ScrollBar::Key::Down;
-    case Qt::Key_PageUp: return ScrollBar::Key::PageUp;
-    case Qt::Key_PageDown: return ScrollBar::Key::PageDown;
-    case Qt::Key_Home: return ScrollBar::Key::Home;
-    case Qt::Key_End: return ScrollBar::Key::End;
-    default: return std::nullopt;
-    }
-}
+// Qt measures a wheel's turn in eighths of a degree; a mouse wheel's click is 15 degrees.
+constexpr double EighthsPerNotch = 120;
 
-constexpr int EighthsPerNotch = 120;
+// Rounds towards minus infinity, so that a pointer dragged past the bar's
+// left or top edge stays outside it at every zoom.
+int floorDivide(int value, int divisor)
+{
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
 
 } // namespace
 
@@ -49,9 +42,22 @@ ScrollBarView::~ScrollBarView()
     m_scrollBar.Changed = nullptr;
 }
 
+void ScrollBarView::setZoom(int zoom)
+{
+    m_zoom = zoom;
+    setGeometry(toQRect(m_scrollBar.bounds().scaled(zoom)));
+    follow();
+}
+
+QAccessibleInterface* ScrollBarView::accessibleFace()
+{
+    return new ScrollBarAccessible(this);
+}
+
 void ScrollBarView::follow()
 {
-    m_picture = toQImage(m_scrollBar.render());
+    const Raster picture = m_scrollBar.render();
+    m_picture = toQImage(m_zoom == 1 ? picture : enlarged(picture, m_zoom));
     update();
     if (m_scrollBar.Position == m_shownPosition)
         return;
@@ -67,16 +73,12 @@ void ScrollBarView::paintEvent(QPaintEvent*)
     QPainter(this).drawImage(0, 0, m_picture);
 }
 
-// Every key the bar knows is taken, also at an end where it changes
-// nothing, so that it never reaches the window and scrolls the view.
-void ScrollBarView::keyPressEvent(QKeyEvent* event)
+// The form pixel under the pointer: a device pixel of a zoomed bar belongs
+// to the form pixel it enlarges.
+QPoint ScrollBarView::formPoint(const QMouseEvent& event) const
 {
-    const auto key = barKey(event->key());
-    if (!key) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    m_scrollBar.keyPress(*key);
+    const QPoint at = event.position().toPoint();
+    return {floorDivide(at.x(), m_zoom), floorDivide(at.y(), m_zoom)};
 }
 
 void ScrollBarView::mousePressEvent(QMouseEvent* event)
@@ -85,13 +87,13 @@ void ScrollBarView::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    const QPoint at = event->position().toPoint();
+    const QPoint at = formPoint(*event);
     m_scrollBar.mousePress(at.x(), at.y());
 }
 
 void ScrollBarView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = formPoint(*event);
     m_scrollBar.mouseMove(at.x(), at.y());
 }
 
@@ -101,13 +103,10 @@ void ScrollBarView::mouseReleaseEvent(QMouseEvent* event)
         m_scrollBar.mouseRelease();
 }
 
-// Turning the wheel towards the user, or to the right, moves towards Max.
+// Qt counts a turn away from the user, or to the left, as positive; the bar
+// counts the other way.
 void ScrollBarView::wheelEvent(QWheelEvent* event)
 {
     const QPoint delta = event->angleDelta();
-    m_wheelRemainder -= delta.y() != 0 ? delta.y() : delta.x();
-    const int steps = m_wheelRemainder / EighthsPerNotch;
-    m_wheelRemainder -= steps * EighthsPerNotch;
-    if (steps != 0)
-        m_scrollBar.wheel(steps);
+    m_scrollBar.turnWheel(-delta.y() / EighthsPerNotch, -delta.x() / EighthsPerNotch);
 }

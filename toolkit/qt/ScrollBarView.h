@@ -1,24 +1,31 @@
-// A scroll bar on screen: it shows the component's own picture and hands it
-// every key, click, drag and wheel turn, so it looks and behaves the same at
-// any display scale and under any desktop theme. It is the one control of
-// the window that takes the keyboard focus.
+// A scroll bar on screen: it shows the component's own picture, enlarged
+// pixel for pixel at a zoom, and hands it every click, drag and wheel turn
+// in its own coordinates, so it looks and behaves the same at any zoom,
+// display scale and desktop theme. It is the one control of the window that
+// takes the keyboard focus; its keys go to the form, whose table of keys
+// moves it.
 #pragma once
 
+#include "ControlView.h"
 #include "ScrollBar.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 
-class ScrollBarView : public QWidget {
+class ScrollBarView : public QWidget, public ControlView {
 public:
     ScrollBarView(ScrollBar& scrollBar, QWidget* parent);
     ~ScrollBarView() override;
 
     [[nodiscard]] ScrollBar& component() const { return m_scrollBar; }
 
+    QWidget* widget() override { return this; }
+    void setZoom(int zoom) override;
+    QAccessibleInterface* accessibleFace() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -26,9 +33,10 @@ protected:
 
 private:
     void follow();
+    [[nodiscard]] QPoint formPoint(const QMouseEvent& event) const;
 
     ScrollBar& m_scrollBar;
     QImage m_picture;
     int m_shownPosition;
-    int m_wheelRemainder = 0;  // eighths of a degree not yet a whole notch
+    int m_zoom = 1;
 };

@@ -1,0 +1,52 @@
+// Qt's key codes, by the core's key each stands for.
+#include "KeyTranslation.h"
+
+namespace {
+
+std::optional<Key> coreKey(int key, bool keypad)
+{
+    switch (key) {
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_PageUp: return Key::PageUp;
+    case Qt::Key_PageDown: return Key::PageDown;
+    case Qt::Key_Home: return Key::Home;
+    case Qt::Key_End: return Key::End;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Period: return Key::Period;
+    // The keypad's decimal key gives a comma where that is the decimal sign (Czech).
+    case Qt::Key_Comma: return keypad ? std::optional(Key::Period) : std::nullopt;
+    case Qt::Key_Plus: return Key::Plus;
+    case Qt::Key_Minus: return Key::Minus;
+    case Qt::Key_Equal: return Key::Equals;
+    case Qt::Key_0: return Key::Zero;
+    case Qt::Key_Question: return Key::Question;
+    case Qt::Key_S: return Key::S;
+    case Qt::Key_F: return Key::F;
+    case Qt::Key_F1: return Key::F1;
+    case Qt::Key_F10: return Key::F10;
+    case Qt::Key_F11: return Key::F11;
+    case Qt::Key_Escape: return Key::Escape;
+    case Qt::Key_Menu: return Key::Menu;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<KeyPress> keyPressOf(int key, Qt::KeyboardModifiers modifiers)
+{
+    const auto known = coreKey(key, modifiers.testFlag(Qt::KeypadModifier));
+    if (!known)
+        return std::nullopt;
+    return KeyPress{*known, modifiers.testFlag(Qt::ShiftModifier),
+                    modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier),
+                    modifiers.testFlag(Qt::MetaModifier)};
+}
+
+std::optional<KeyPress> keyPressOf(const QKeyEvent& event)
+{
+    return keyPressOf(event.key(), event.modifiers());
+}
