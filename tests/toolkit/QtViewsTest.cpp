@@ -1,10 +1,15 @@
 // The on-screen side of the component layer, on Qt's offscreen platform:
 // real key events on the selector, the clock's one wake-up, the
 // label's automatic width, scroll bars on a small window, the default error
-// report, and closing the window while a timer runs.
+// report, and closing the window while a timer runs; then the teaching
+// commands: keys through the form's table, the title, zoom, full screen, the
+// context menu, the help, and a touch on the selector.
 #include "ClockDriver.h"
 #include "Convert.h"
+#include "Enlarge.h"
 #include "FormWindow.h"
+#include "HelpDialog.h"
+#include "KeyTranslation.h"
 #include "LabelView.h"
 #include "SceneView.h"
 #include "ScrollBarView.h"
@@ -12,7 +17,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +32,15 @@
 #include <vector>
 
 namespace {
+
+// Before the application starts: the offscreen platform gets a desktop's
+// screen (see CMakeLists.txt), unless another platform was asked for.
+[[maybe_unused]] const bool DesktopScreen = [] {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN);
+    return true;
+}();
 
 // The real main window, shown, with its change handler replaced by a probe.
 class ShownForm : public ::testing::Test {
@@ -331,4 +349,314 @@ TEST(FormWindow, ClosingTheWindowWhileATimerRunsEndsTheLoop)
     EXPECT_GT(ticks, 0);
     window.reset();
     Form1 = nullptr;
+}
+
+// --- The teaching commands ---------------------------------------------------
+
+namespace {
+
+// The real main window as the program starts it, for one row of a table.
+struct Program {
+    Program()
+        : form(std::make_unique<TForm1>())
+    {
+        Form1 = form.get();
+        form->create();
+        window = std::make_unique<FormWindow>(*form);
+        window->show();
+        QApplication::processEvents();
+    }
+    ~Program()
+    {
+        window.reset();
+        Form1 = nullptr;
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    [[nodiscard]] QWidget* selector() const { return window->viewOf(form->ScrollBar1); }
+    // A key as the keyboard sends it: to whatever has the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
+        QApplication::processEvents();
+    }
+    [[nodiscard]] QString title() const { return window->windowTitle(); }
+    [[nodiscard]] static QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<FormWindow> window;
+};
+
+constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+
+} // namespace
+
+TEST(KeyTranslation, QtKeysBecomeTheCoresKeysWithTheirModifiers)
+{
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<KeyPress> expected;
+    };
+    const Row rows[] = {
+        {Qt::Key_Right, None, KeyPress{Key::Right}},
+        {Qt::Key_Right, Qt::ControlModifier, KeyPress{Key::Right, false, true}},
+        {Qt::Key_Home, Qt::KeypadModifier, KeyPress{Key::Home}},  // 7 on the keypad, Num Lock off
+        {Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier, KeyPress{Key::Plus, false, true}},
+        {Qt::Key_Plus, Qt::ShiftModifier | Qt::ControlModifier, KeyPress{Key::Plus, true, true}},
+        {Qt::Key_Equal, Qt::ControlModifier, KeyPress{Key::Equals, false, true}},
+        {Qt::Key_Period, Qt::KeypadModifier, KeyPress{Key::Period}},
+        {Qt::Key_Comma, Qt::KeypadModifier, KeyPress{Key::Period}},  // the keypad's decimal key in Czech
+        {Qt::Key_Comma, None, std::nullopt},
+        {Qt::Key_F10, Qt::ShiftModifier, KeyPress{Key::F10, true}},
+        {Qt::Key_S, Qt::AltModifier, KeyPress{Key::S, false, false, true}},
+        {Qt::Key_F11, Qt::MetaModifier, KeyPress{Key::F11, false, false, false, true}},
+        {Qt::Key_Question, Qt::ShiftModifier, KeyPress{Key::Question, true}},
+        {Qt::Key_Menu, None, KeyPress{Key::Menu}},
+        {Qt::Key_Tab, None, std::nullopt},
+        {Qt::Key_A, None, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const auto press = keyPressOf(row.key, row.modifiers);
+        ASSERT_EQ(press.has_value(), row.expected.has_value()) << QTest::toString(row.key);
+        if (!press)
+            continue;
+        const auto fields = [](const KeyPress& p) { return std::tuple(p.key, p.shift, p.ctrl, p.alt, p.meta); };
+        EXPECT_EQ(fields(*press), fields(*row.expected)) << QTest::toString(row.key);
+    }
+}
+
+TEST(Commands, KeysReachTheFormThroughTheWindow)
+{
+    struct Row {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int position;
+        const char* title;
+        int zoom;
+    };
+    const char* const running = "Skrzevid";
+    const Row rows[] = {
+        {"Right steps", Qt::Key_Right, None, 1, running, 1},
+        {"the keypad's Right steps", Qt::Key_Right, Qt::KeypadModifier, 1, running, 1},
+        {"Ctrl+Right does not step", Qt::Key_Right, Qt::ControlModifier, 0, running, 1},
+        {"Alt+Right does not step", Qt::Key_Right, Qt::AltModifier, 0, running, 1},
+        {"Meta+End does not jump", Qt::Key_End, Qt::MetaModifier, 0, running, 1},
+        {"Space pauses", Qt::Key_Space, None, 0, "Skrzevid – pozastaveno", 1},
+        {"a period pauses", Qt::Key_Period, None, 0, "Skrzevid – pozastaveno", 1},
+        {"S slows", Qt::Key_S, None, 0, "Skrzevid – zpomaleno", 1},
+        {"Ctrl+plus zooms in", Qt::Key_Plus, Qt::ControlModifier, 0, running, 2},
+        {"Ctrl+plus on the keypad zooms in", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 0, running, 2},
+        {"Ctrl+= zooms in", Qt::Key_Equal, Qt::ControlModifier, 0, running, 2},
+        {"plus alone does nothing", Qt::Key_Plus, None, 0, running, 1},
+        {"Ctrl+minus at zoom 1 does nothing", Qt::Key_Minus, Qt::ControlModifier, 0, running, 1},
+    };
+    for (const Row& row : rows) {
+        const Program program;
+        program.press(row.key, row.modifiers);
+        EXPECT_EQ(program.form->ScrollBar1->Position, row.position) << row.what;
+        EXPECT_EQ(program.title(), QString::fromUtf8(row.title)) << row.what;
+        EXPECT_EQ(program.form->zoom(), row.zoom) << row.what;
+        // A screen reader hears the state in the frame's name.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(program.window.get())->text(QAccessible::Name),
+                  program.title())
+            << row.what;
+        EXPECT_EQ(program.window->focusWidget(), program.selector()) << row.what;
+    }
+}
+
+// Every pixel of the scene, the panel and the selector becomes k x k; the
+// window grows with the content as far as the 1920 x 1080 screen allows.
+TEST(Commands, ZoomEnlargesEveryPixelAndTheWindow)
+{
+    struct Row {
+        Qt::Key key;
+        int zoom;
+        QSize client;
+        bool scrollBars;
+    };
+    const Row rows[] = {
+        {Qt::Key_Plus, 2, {1746, 978}, false},
+        {Qt::Key_Plus, 3, {1916, 1076}, true},  // the screen less the offscreen frame's 2 px a side
+        {Qt::Key_Minus, 2, {1746, 978}, false},
+        {Qt::Key_0, 1, {873, 489}, false},
+    };
+    const Program program;
+    for (const Row& row : rows) {
+        program.press(row.key, Qt::ControlModifier);
+        ASSERT_EQ(program.form->zoom(), row.zoom);
+        EXPECT_EQ(program.window->widget()->size(), QSize(873, 489) * row.zoom);
+        EXPECT_EQ(program.window->size(), row.client) << "zoom " << row.zoom;
+        if (!row.scrollBars) {
+            EXPECT_EQ(program.window->viewport()->size(), row.client) << "zoom " << row.zoom;
+        }
+        EXPECT_EQ(program.window->horizontalScrollBar()->isVisible(), row.scrollBars);
+        EXPECT_EQ(program.window->verticalScrollBar()->isVisible(), row.scrollBars);
+    }
+
+    program.press(Qt::Key_Plus, Qt::ControlModifier);
+    const auto shot = [](QWidget* view) {
+        return view->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    };
+    EXPECT_EQ(shot(program.selector()), toQImage(enlarged(program.form->ScrollBar1->render(), 2)));
+    EXPECT_EQ(shot(program.window->viewOf(program.form->Panel2)),
+              toQImage(enlarged(program.form->Panel2->scene()->render(), 2)));
+    QWidget* label = program.window->viewOf(program.form->Label1);
+    EXPECT_EQ(label->pos(), QPoint(110, 90));
+    EXPECT_EQ(label->font().pixelSize(), 32);
+}
+
+TEST(Commands, AClickOrATouchActsOnTheFormPixelUnderIt)
+{
+    for (const int zoom : {1, 2}) {
+        const Program program;
+        if (zoom == 2)
+            program.press(Qt::Key_Plus, Qt::ControlModifier);
+        const Rect arrow = program.form->ScrollBar1->partRect(ScrollBar::Part::LineRight).scaled(zoom);
+        // The arrow's last device pixel, which a wrong mapping would miss.
+        const QPoint corner(arrow.right() - 1, arrow.bottom() - 1);
+        QTest::mouseClick(program.selector(), Qt::LeftButton, {}, corner);
+        EXPECT_EQ(program.form->ScrollBar1->Position, 1) << "a click at zoom " << zoom;
+
+        // Qt turns a touch that nothing takes into a press of the left button.
+        QPointingDevice* touchScreen = QTest::createTouchDevice();
+        QTest::touchEvent(program.selector(), touchScreen).press(0, corner);
+        QTest::touchEvent(program.selector(), touchScreen).release(0, corner);
+        EXPECT_EQ(program.form->ScrollBar1->Position, 2) << "a touch at zoom " << zoom;
+    }
+}
+
+TEST(Commands, FullScreenCentresTheLargestZoomAndEscapeReturnsToTheWindow)
+{
+    const Program program;
+    program.press(Qt::Key_Plus, Qt::ControlModifier);
+    const QRect before = program.window->geometry();
+    program.press(Qt::Key_F11);
+    EXPECT_TRUE(program.window->isFullScreen());
+    EXPECT_EQ(program.form->zoom(), 2);  // 1920 x 1080 holds two of 873 x 489
+    EXPECT_EQ(program.window->widget()->geometry(), QRect(QPoint(87, 51), QSize(1746, 978)));
+    program.press(Qt::Key_Escape);
+    EXPECT_FALSE(program.window->isFullScreen());
+    EXPECT_EQ(program.window->geometry(), before);
+    EXPECT_EQ(program.window->widget()->geometry(), QRect(0, 0, 1746, 978));
+    program.press(Qt::Key_Escape);  // in the window it is nobody's
+    EXPECT_FALSE(program.form->fullScreen());
+}
+
+TEST(Commands, MenuListsTheRowsAndPerformsThem)
+{
+    const Program program;
+    struct Item {
+        const char* text;
+        bool checkable;
+        bool enabled;
+    };
+    const Item items[] = {
+        {"Pozastavit\tMezerník", false, true},
+        {"Krok\tTečka (.)", false, true},
+        {"Zpomalit\tS", true, true},
+        {"Zvětšit\tCtrl+plus", false, true},
+        {"Zmenšit\tCtrl+minus", false, false},  // already at zoom 1
+        {"Původní velikost\tCtrl+0", false, true},
+        {"Celá obrazovka\tF11, F", true, true},
+        {"Nápověda\tF1, ?", false, true},
+    };
+    program.press(Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = Program::openMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), static_cast<qsizetype>(std::size(items)));
+    for (int i = 0; i < menu->actions().size(); ++i) {
+        const QAction* action = menu->actions()[i];
+        EXPECT_EQ(action->text(), QString::fromUtf8(items[i].text));
+        EXPECT_EQ(action->isCheckable(), items[i].checkable) << items[i].text;
+        EXPECT_FALSE(action->isChecked()) << items[i].text;
+        EXPECT_EQ(action->isEnabled(), items[i].enabled) << items[i].text;
+        EXPECT_TRUE(action->shortcut().isEmpty()) << items[i].text;  // the form's keys only
+    }
+    // Opened from the keyboard, the menu stands below the selector.
+    EXPECT_EQ(menu->pos(), program.selector()->mapToGlobal(QPoint(0, program.selector()->height())));
+
+    // Each choice as a person makes it, then the menu opened again.
+    const auto choose = [&](int index) {
+        QMenu* open = Program::openMenu();
+        ASSERT_NE(open, nullptr);
+        open->setActiveAction(open->actions()[index]);
+        QTest::keyClick(open, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(Program::openMenu(), nullptr);
+        EXPECT_EQ(program.window->focusWidget(), program.selector());
+        program.press(Qt::Key_Menu);
+    };
+    choose(2);
+    EXPECT_TRUE(program.form->clock().slow());
+    EXPECT_TRUE(Program::openMenu()->actions()[2]->isChecked());
+    choose(0);
+    EXPECT_TRUE(program.form->clock().paused());
+    EXPECT_EQ(Program::openMenu()->actions()[0]->text(), QString::fromUtf8("Pokračovat\tMezerník"));
+    choose(3);
+    EXPECT_EQ(program.form->zoom(), 2);
+    EXPECT_TRUE(Program::openMenu()->actions()[4]->isEnabled());
+
+    QTest::keyClick(Program::openMenu(), Qt::Key_Escape);
+    EXPECT_EQ(Program::openMenu(), nullptr);
+    program.press(Qt::Key_Right);
+    EXPECT_EQ(program.form->ScrollBar1->Position, 1);
+}
+
+TEST(Commands, RightClickAnywhereOpensTheMenuButTheMenuKeysEventDoesNot)
+{
+    const Program program;
+    program.window->resize(400, 300);  // with the window's own scroll bars
+    QApplication::processEvents();
+    const std::pair<QWidget*, QPoint> places[] = {
+        {program.window->viewOf(program.form->Panel2), {300, 100}},
+        {program.selector(), {5, 5}},
+        {program.window->horizontalScrollBar(), {50, 5}},
+    };
+    for (const auto& [widget, at] : places) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &click);
+        QMenu* menu = Program::openMenu();
+        ASSERT_NE(menu, nullptr) << widget->metaObject()->className();
+        EXPECT_EQ(menu->actions().size(), 8);
+        menu->close();
+    }
+    // X11 sends the menu key as a context menu event too, before the key itself.
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, {5, 5}, program.selector()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(program.selector(), &key);
+    EXPECT_EQ(Program::openMenu(), nullptr);
+}
+
+TEST(Commands, HelpOpensReadableAndClosesWithEscape)
+{
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_Question}) {
+        const Program program;
+        program.press(key);
+        HelpDialog* help = program.window->help();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_TRUE(program.form->helpShown());
+        EXPECT_EQ(help->windowTitle(), QString::fromUtf8("Nápověda"));
+        EXPECT_EQ(QApplication::focusWidget(), help->closeButton());
+        EXPECT_EQ(help->closeButton()->text(), QString::fromUtf8("Zavřít"));
+
+        // A screen reader reads the dialog's one unrelated label as it opens.
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(help->text());
+        const QString read = text->text(QAccessible::Name);
+        for (const char* part : {"Klávesy", "šipka vpravo", "Shift+F10", "Co obrázek ukazuje teď",
+                                 "Napětí 0 V: Fermiho hladina"})
+            EXPECT_TRUE(read.contains(QString::fromUtf8(part))) << part;
+        EXPECT_TRUE(text->relations().isEmpty());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(help)->role(), QAccessible::Dialog);
+
+        program.press(Qt::Key_Escape);
+        EXPECT_EQ(program.window->help(), nullptr);
+        EXPECT_FALSE(program.form->helpShown());
+        EXPECT_EQ(program.window->focusWidget(), program.selector());
+        program.press(Qt::Key_Right);
+        EXPECT_EQ(program.form->ScrollBar1->Position, 1);
+    }
 }
