@@ -151,7 +151,7 @@ class OrcaLog:
     """The screen reader's log, read in the pieces that each key caused."""
 
     # "SPEECH OUTPUT: 'text'", then the voice: " voice=name{...}" or "{...}".
-    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= voice=| ?\{|\s*$)")
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= voice=| ?\{|\s*$)", re.S)
     BAD_CONTENT = "bad content sent to speak()"
     RELEVANT = re.compile(r"SPEECH OUTPUT|bad content|EVENT MANAGER: object:property-change|Traceback")
 
@@ -172,9 +172,25 @@ class OrcaLog:
         except OSError:
             return []
 
+    # A new entry of the log starts with its time; an utterance of several
+    # lines goes on in the lines that do not.
+    ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+
     @classmethod
     def utterances(cls, lines):
-        return [m.group(1) for line in lines if (m := cls.UTTERANCE.search(line))]
+        said = []
+        pending = None
+        for line in lines:
+            if pending is not None and not cls.ENTRY.match(line):
+                pending += "\n" + line.strip()
+            elif "SPEECH OUTPUT: '" in line:
+                pending = line
+            else:
+                pending = None
+            if pending is not None and (m := cls.UTTERANCE.search(pending)):
+                said.append(m.group(1))
+                pending = None
+        return said
 
     @classmethod
     def relevant(cls, lines, limit=40):
@@ -196,10 +212,16 @@ class Session:
         self.log = log
         self.events = []  # (type, source, payload) since the last key
         self.scene_descriptions = {}  # position -> the scene's description there
+        self.menus = []  # popup menus that showed; Qt lists them nowhere in the tree
         self.listener = Atspi.EventListener.new(self.on_event)
         self.listener.register("object:property-change")
+        self.listener.register("object:state-changed:showing")
 
     def on_event(self, event):
+        if event.type.startswith("object:state-changed:showing"):
+            if event.detail1 and event.source.get_role() == Atspi.Role.POPUP_MENU:
+                self.menus.append(event.source)
+            return
         self.events.append((event.type, event.source, event.any_data))
 
     def value_events(self):
@@ -374,40 +396,56 @@ class Session:
                 fail(f"Space: the frame's name is '{self.frame.get_name()}', expected '{name}'")
 
     def menu(self):
-        """Shift+F10 opens the menu of the commands, in Czech; Escape closes
-        it and gives the keyboard back to the selector."""
+        """Shift+F10 opens the menu of the commands, in Czech; the screen
+        reader reads the first item on Down; Escape closes the menu and
+        gives the keyboard back to the selector."""
+        self.menus.clear()
         subprocess.run(["xdotool", "key", "shift+F10"], check=True)
-        if not pump(KEY_TIMEOUT, lambda: self.showing(MENU_ROLES)):
-            fail("Shift+F10 shows no menu items")
-            return
-        # Items appear one by one as the menu is built.
-        pump(QUIET)
-        items = [fresh(item).get_name() for item in self.showing(MENU_ROLES)]
-        if items == MENU_ITEMS:
-            print(f"ok: Shift+F10: the menu lists {', '.join(items)}", flush=True)
+        if pump(KEY_TIMEOUT, lambda: self.menus):
+            menu = self.menus[-1]
+            # An item's name is its label, then a tab and its keys.
+            items = [fresh(item).get_name().split("\t")[0] for item in descendants(menu)
+                     if item.get_role() in MENU_ROLES]
+            if items == MENU_ITEMS:
+                print(f"ok: Shift+F10: the menu lists {', '.join(items)}", flush=True)
+            else:
+                fail(f"Shift+F10: the menu lists {items}, expected {MENU_ITEMS}")
+            mark = self.log.mark()
+            subprocess.run(["xdotool", "key", "Down"], check=True)
+            if pump(KEY_TIMEOUT, lambda: any(u.startswith(MENU_ITEMS[0])
+                                             for u in OrcaLog.utterances(self.log.since(mark)))):
+                print(f"ok: Down: the screen reader reads '{MENU_ITEMS[0]}'", flush=True)
+            else:
+                fail(f"Down in the menu: the screen reader did not read '{MENU_ITEMS[0]}'; all it said: "
+                     f"{OrcaLog.utterances(self.log.since(mark))}")
         else:
-            fail(f"Shift+F10: the menu lists {items}, expected {MENU_ITEMS}")
+            fail("Shift+F10 shows no menu")
         subprocess.run(["xdotool", "key", "Escape"], check=True)
-        if not pump(KEY_TIMEOUT, lambda: not self.showing(MENU_ROLES) and self.selector_focused()):
+        closed = pump(KEY_TIMEOUT, lambda: self.selector_focused() and not any(
+            fresh(menu).get_state_set().contains(Atspi.StateType.SHOWING) for menu in self.menus))
+        if not closed:
             fail("Escape does not close the menu and give the selector the keyboard back")
+        # What the screen reader says of the focus coming back is not the next key's.
+        pump(QUIET)
 
     def help(self, position):
         """F1: the screen reader reads the help's text as it opens, and after
         Escape the selector has the keyboard again."""
         mark = self.log.mark()
-        description = self.scene_descriptions.get(position) or HELP_HEADING
+        # The help's part on the picture is the scene's description now.
+        wanted = [HELP_HEADING, self.scene_descriptions.get(position) or "(no description known)"]
 
         def read_out():
-            return any(HELP_HEADING in u or description in u
-                       for u in OrcaLog.utterances(self.log.since(mark)))
+            said = "\n".join(OrcaLog.utterances(self.log.since(mark)))
+            return all(text in said for text in wanted)
 
         subprocess.run(["xdotool", "key", "F1"], check=True)
         if pump(KEY_TIMEOUT, read_out):
-            print("ok: F1: the screen reader reads the help", flush=True)
+            print("ok: F1: the screen reader reads the help, with the scene's description now", flush=True)
         else:
             lines = self.log.since(mark)
-            fail(f"F1: the screen reader did not read the help's heading '{HELP_HEADING}' or the scene's "
-                 f"description; all it said: {OrcaLog.utterances(lines)}")
+            fail(f"F1: the screen reader did not read both the help's heading '{HELP_HEADING}' and the "
+                 f"scene's description; all it said: {OrcaLog.utterances(lines)}")
             print(f"--- the screen reader's log after F1:\n{OrcaLog.relevant(lines)}\n---", flush=True)
         if not self.showing((Atspi.Role.DIALOG,)):
             fail("F1: no dialog shows in the accessibility tree")
