@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """The web page in headless Chromium, driven through WebDriver and the
-DevTools protocol, with real keys, clicks and a drag of the thumb.
+DevTools protocol, with real keys, clicks, a drag of the thumb and touches.
 After each change of state the canvas must show exactly a frame that the
 native core renders for the same path of positions and ticks (canvas_check),
 and the read-out, the slider's value text and the scene's description must
 follow. The page's clock must ask for one wake-up at a time, about one
 interval of the running timer apart, and for none where nothing moves.
-The page must ask the network for
+Pause, single steps and slow motion, the zoom, the toolbar and the help are
+driven by their keys and their buttons. The page must ask the network for
 nothing, and at devicePixelRatios 1, 1.5 and 2 the screen must show the
 window one picture pixel to one device pixel.
 
@@ -47,11 +48,16 @@ LEFT_ARROW, RIGHT_ARROW = 8, 112
 THUMB_MIDDLE = {0: 43, 1: 60, 2: 78, 3: 95}
 DASHES = {-1: "reverse", 1: "forward", 3: "forward"}  # which way the current crawls
 TITLE = "Skrzevid"
+PAUSED_TITLE = TITLE + " – pozastaveno"
+SLOW_TITLE = TITLE + " – zpomaleno"
+SLOW_FACTOR = 4
 
 # Runs before the page's own script. Keeps every wake-up that the page arms
 # with setTimeout (its delay, when it was armed, fired or cleared) and the
 # most that were ever pending at once since the last mark; counts animation
-# frames; records what the page's policy blocks.
+# frames and intervals, which the page's one clock has no use for; records
+# what the page's policy blocks and, for each key, whether the page kept it
+# from the browser (read once the event has gone through every listener).
 INSTRUMENT = """
 (() => {
     const setTimeout = window.setTimeout, clearTimeout = window.clearTimeout;
@@ -78,21 +84,29 @@ INSTRUMENT = """
         }
         return clearTimeout.call(window, id);
     };
-    const requestAnimationFrame = window.requestAnimationFrame;
-    let frames = 0;
+    const requestAnimationFrame = window.requestAnimationFrame, setInterval = window.setInterval;
+    let frames = 0, intervals = 0;
     window.requestAnimationFrame = function (work) {
         frames++;
         return requestAnimationFrame.call(window, work);
+    };
+    window.setInterval = function () {
+        intervals++;
+        return setInterval.apply(window, arguments);
     };
     window.testProbe = {
         mark: () => { mostPending = pending.size; return log.length; },
         since: (mark) => ({ wakeUps: log.slice(mark), pending: pending.size, mostPending: mostPending }),
         fired: () => fired,
         frames: () => frames,
+        intervals: () => intervals,
         blocked: [],
+        keys: [],
     };
     document.addEventListener('securitypolicyviolation',
         (event) => window.testProbe.blocked.push(event.violatedDirective));
+    window.addEventListener('keydown', (event) => setTimeout.call(window, () =>
+        window.testProbe.keys.push([event.key, event.ctrlKey, event.defaultPrevented]), 0), true);
 })();
 """
 
@@ -118,20 +132,23 @@ READ_DASH_ROW = """() => {
     return [window.testProbe.fired(), canvas.width, btoa(String.fromCharCode.apply(null, row))];
 }"""
 DASH_ROW = 342
+FOCUSED = "() => document.activeElement === document.querySelector('[role=slider]')"
+TITLE_NOW = "() => document.title"
 
 
 class Chromium:
     """A headless Chromium of its own profile, as page_check drives a page,
-    with the mouse and screenshots besides."""
+    with the mouse, touch and screenshots besides."""
 
     def __init__(self, report, name, *flags):
         options = Options()
         options.binary_location = "/usr/bin/chromium"
         profile = tempfile.mkdtemp(prefix=name + "-", dir=report.work)
+        # A window that holds the window at twice its size, the toolbar too.
         for flag in (
             "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--force-color-profile=srgb", "--window-size=1000,700", "--user-data-dir=" + profile,
+            "--force-color-profile=srgb", "--window-size=1900,1300", "--user-data-dir=" + profile,
             *flags,
         ):
             options.add_argument(flag)
@@ -152,8 +169,13 @@ class Chromium:
     def run(self, function):
         return self.driver.execute_script(f"return ({function})();")
 
-    def press(self, key):
-        ActionChains(self.driver).send_keys(key).perform()
+    def press(self, key, ctrl=False):
+        actions = ActionChains(self.driver)
+        if ctrl:
+            actions.key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL)
+        else:
+            actions.send_keys(key)
+        actions.perform()
 
     def screenshot(self, left, top, width, height):
         """The screen's pixels of a box of the page, given in CSS pixels."""
@@ -176,6 +198,22 @@ class Chromium:
         actions.pointer_action.move_to_location(*map(round, end))
         actions.pointer_action.pointer_up()
         actions.perform()
+
+    def touch(self, kind, *points):
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": round(x), "y": round(y)} for x, y in points]})
+
+    def touch_drag(self, points):
+        """A finger down on the first point, along the others, and up."""
+        first, *rest = points
+        self.touch("touchStart", first)
+        for point in rest:
+            self.touch("touchMove", point)
+        self.touch("touchEnd")
+
+    def tap(self, point):
+        self.touch("touchStart", point)
+        self.touch("touchEnd")
 
     def bar_point(self, x):
         """The page's point `x` pixels of the selector's picture from its
@@ -225,8 +263,13 @@ class Window:
         if not self.ok:
             return
         self.ticks = self.last_ticks - self.first_ticks
-        self.shortest = later_begun - first_read   # s between the two canvases, at least
-        self.longest = time.monotonic() - begun    # ... and at most
+        # The time between the two canvases: a read takes the canvas as it
+        # begins, so about the time between the reads' beginnings, and
+        # surely no less than from the end of one to the beginning of the
+        # other, nor more than from the beginning of one to the end of the other.
+        self.seconds = later_begun - begun
+        self.shortest = later_begun - first_read
+        self.longest = time.monotonic() - begun
         self.clock = browser.run(f"() => window.testProbe.since({mark})")
 
     def rate_problem(self, interval):
@@ -296,6 +339,13 @@ def stays_still(browser, seconds):
     if before == after and not asked:
         return True, None
     return False, f"the canvas {'stays' if before == after else 'moves'}, {asked} wake-ups asked for"
+
+
+def moves_after(browser, act):
+    """Whether after `act` the canvas changes."""
+    before = browser.run(FINGERPRINT)
+    act()
+    return poll(lambda: browser.run(FINGERPRINT), lambda now: now != before, CHANGE_SECONDS) != before
 
 
 def expect_state(browser, report, path, name):
@@ -421,14 +471,308 @@ def check_mouse(browser, report, path):
     expect_window(browser, report, path, "the window at 0.4 V after the mouse")
 
 
-def check_quiet(browser, report):
-    """No animation frames, no request but for the page, no error, and a
-    policy that blocks whatever asks for the network."""
-    frames = browser.run("() => window.testProbe.frames()")
-    if frames == 0:
-        report.ok("the page asks for no animation frame")
+def check_touch(browser, report, path):
+    """A finger drags the thumb from 0.2 V to the right end; a tap on each
+    arrow steps. A drag sends no mouse events: the page must take touches."""
+    move(browser, report, path, "ArrowLeft to 0.2 V, for the touches", lambda: browser.press(Keys.ARROW_LEFT), 1)
+    browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+    try:
+        points = [browser.bar_point(x) for x in range(THUMB_MIDDLE[1], BAR_WIDTH + 10, 6)]
+        for name, act, position in [
+            ("a touch drag of the thumb from 0.2 V to the right end", lambda: browser.touch_drag(points), 3),
+            ("a tap on the left arrow", lambda: browser.tap(browser.bar_point(LEFT_ARROW)), 2),
+            ("a tap on the right arrow", lambda: browser.tap(browser.bar_point(RIGHT_ARROW)), 3),
+        ]:
+            move(browser, report, path, name, act, position)
+    finally:
+        browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
+def wait_for_title(browser, report, name, title):
+    shown = poll(lambda: browser.run(TITLE_NOW), lambda shown: shown == title, CHANGE_SECONDS)
+    if shown != title:
+        report.fail(f"{name}: the title is {shown!r}, not {title!r}")
+        return False
+    return True
+
+
+def pause_and_step(browser, report, path, name, pause, step):
+    """`pause` holds the animation, with the title saying so and no wake-up
+    asked for; `step` twice moves it on by exactly one tick each. True if
+    all holds."""
+    pause()
+    if not wait_for_title(browser, report, name, PAUSED_TITLE):
+        return False
+    shown, ticks = held_read(browser, report, path, name)
+    if shown is None:
+        return False
+    still, what = stays_still(browser, 1)
+    if not still:
+        report.fail(f"{name} does not pause: within a second {what}")
+        return False
+    report.ok(f"{name} pauses: the title {PAUSED_TITLE!r}, the core's scene after {ticks} ticks "
+              f"stays for a second, no wake-up asked for")
+    for _ in range(2):
+        if not moves_after(browser, step):
+            report.fail(f"{name}: a step does not change the paused scene within {CHANGE_SECONDS} s")
+            return False
+        if held_read(browser, report, path, f"{name}, a step from {ticks} ticks", ticks + 1)[0] is None:
+            return False
+        ticks += 1
+    report.ok(f"{name}: two steps show the core's scene after {ticks - 1} and then {ticks} ticks")
+    return True
+
+
+def resume(browser, report, path, name, act):
+    """`act` resumes: the title without a state, the canvas moving again."""
+    if not moves_after(browser, act):
+        report.fail(f"{name}: the scene stands still for {CHANGE_SECONDS} s")
+        return False
+    if not wait_for_title(browser, report, name, TITLE):
+        return False
+    if held_read(browser, report, path, name)[0] is None:
+        return False
+    report.ok(f"{name} resumes: the title {TITLE!r}, the core's scene moves on")
+    return True
+
+
+def check_pause_step_slow(browser, report, path):
+    """Space pauses, "." steps, Space resumes; S makes the ticks four times
+    as rare, and S again as before."""
+    if not pause_and_step(browser, report, path, "Space", lambda: browser.press(" "), lambda: browser.press(".")):
+        return
+    if not resume(browser, report, path, "Space again", lambda: browser.press(" ")):
+        return
+    seconds = 2.4  # equal windows, long enough for a few slow ticks
+    rates = []
+    for name, key, title, factor in [("at the normal rate", None, TITLE, 1), ("S", "s", SLOW_TITLE, SLOW_FACTOR),
+                                     ("S again", "s", TITLE, 1)]:
+        if key:
+            browser.press(key)
+        if not wait_for_title(browser, report, name, title):
+            return
+        window = Window(browser, report, path, name, seconds)
+        if not window.ok:
+            return
+        timers = core_timers(window.last, path)
+        problem = window.rate_problem(timers[0] * factor)
+        if problem:
+            report.fail(f"{name}: {problem}")
+            return
+        rates.append(window.ticks / window.seconds)
+    normal, slow, again = rates
+    if slow > 0 and 2 * slow <= min(normal, again) and max(normal, again) <= 8 * slow:
+        report.ok(f"S slows the animation: {normal:.1f}, then {slow:.1f} ticks a second with the title "
+                  f"{SLOW_TITLE!r}, then {again:.1f} again, in windows of {seconds} s")
     else:
-        report.fail(f"the page asked for {frames} animation frames")
+        report.fail(f"S: {normal:.1f}, {slow:.1f} slowed and {again:.1f} ticks a second in windows of "
+                    f"{seconds} s, not 2 to 8 times as few slowed")
+
+
+def zoom_of(browser):
+    """The page's zoom, by the scene's size on the page, in CSS pixels at devicePixelRatio 1."""
+    return browser.run(SCENE_BOX)[2] / SCENE[0]
+
+
+def expect_zoom(browser, report, name, zoom):
+    """The page comes to `zoom`, and the browser's own zoom stays 1."""
+    shown = poll(lambda: zoom_of(browser), lambda shown: shown == zoom, CHANGE_SECONDS)
+    scales = browser.run("() => [devicePixelRatio, visualViewport.scale]")
+    if shown != zoom:
+        report.fail(f"{name}: the scene shows at {shown} times its size, not {zoom}")
+        return False
+    if scales != [1, 1]:
+        report.fail(f"{name}: the browser zoomed itself: devicePixelRatio and visual scale {scales}")
+        return False
+    return True
+
+
+def check_zoom(browser, report, path):
+    """Ctrl+plus and Ctrl+= enlarge each pixel to 2 x 2, Ctrl+minus and
+    Ctrl+0 undo it; the browser's own zoom never moves; a click lands on the
+    enlarged selector."""
+    move(browser, report, path, "PageDown to 0.4 V, for the zoom", lambda: browser.press(Keys.PAGE_DOWN), 2)
+    for name, key, zoom in [("Ctrl+plus", "+", 2), ("Ctrl+minus", "-", 1), ("Ctrl+=", "=", 2)]:
+        browser.press(key, ctrl=True)
+        if not expect_zoom(browser, report, name, zoom):
+            return
+        expect_window(browser, report, path, f"{name}, zoom {zoom}", zoom)
+    name = "a click on the enlarged right arrow"
+    if change_state(browser, report, path, name, lambda: browser.click(*browser.bar_point(RIGHT_ARROW)), 3):
+        expect_window(browser, report, path, name, 2)
+    browser.press("0", ctrl=True)
+    if expect_zoom(browser, report, "Ctrl+0", 1):
+        expect_state(browser, report, path, "Ctrl+0, back to zoom 1")
+
+
+TOOLBAR = """() => {
+    const bar = document.querySelector('[role=toolbar]');
+    return bar && [...bar.querySelectorAll('button')].map((button) => [
+        button.textContent.trim(), button.getAttribute('aria-keyshortcuts'), button.getAttribute('aria-pressed')]);
+}"""
+
+
+def boxes_apart(browser):
+    """Whether the toolbar and the window (whose scene fills it) lie apart,
+    and the two boxes."""
+    toolbar, scene = browser.run("""() => [document.querySelector('[role=toolbar]'),
+                                           document.querySelector('canvas.scene')]
+        .map((element) => { const b = element.getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; })""")
+    apart = (toolbar[2] <= scene[0] or scene[2] <= toolbar[0] or toolbar[3] <= scene[1] or scene[3] <= toolbar[1])
+    return apart, toolbar, scene
+
+
+# Each button, and a key that its aria-keyshortcuts must name: the one that
+# the checks before press for the same command, where they press one.
+BUTTON_KEYS = {
+    "Pozastavit": "Space", "Krok": ".", "Zpomalit": "S", "Zvětšit": "Control+Plus",
+    "Zmenšit": "Control+-", "Původní velikost": "Control+0", "Celá obrazovka": "F", "Nápověda": "F1",
+}
+
+
+def check_toolbar(browser, report, path):
+    """Each button of the toolbar does what its key does and leaves the
+    focus on the selector; the toolbar lies beside the window."""
+    buttons = browser.run(TOOLBAR)
+    if not buttons:
+        report.fail("there is no toolbar with buttons")
+        return
+    labels = [label for label, _, _ in buttons]
+    wrong = [(label, keys) for label, keys, _ in buttons
+             if label in BUTTON_KEYS and BUTTON_KEYS[label] not in (keys or "").split()]
+    missing = [label for label in BUTTON_KEYS if label not in labels]
+    if missing:
+        report.fail(f"the toolbar has no buttons {missing}, only {labels}")
+        return
+    if wrong:
+        report.fail(f"the toolbar's buttons name other keys in aria-keyshortcuts: {wrong}")
+    else:
+        report.ok(f"the toolbar's buttons {labels}, each with its keys in aria-keyshortcuts")
+
+    def press_button(label):
+        button = browser.driver.find_element(
+            "xpath", f"//*[@role='toolbar']//button[normalize-space()='{label}']")
+        button.click()
+
+    def focused(name):
+        if poll(lambda: browser.run(FOCUSED), bool, CHANGE_SECONDS):
+            return True
+        report.fail(f"{name}: the focus is not on the selector after the click")
+        return False
+
+    def button_state(label):
+        return next((pressed for text, _, pressed in browser.run(TOOLBAR) if text == label), None)
+
+    # Pause, step, resume, the label following; each read held to the core
+    # also finds the focus on the selector.
+    if pause_and_step(browser, report, path, "the button Pozastavit", lambda: press_button("Pozastavit"),
+                      lambda: press_button("Krok")):
+        if "Pokračovat" not in [label for label, _, _ in browser.run(TOOLBAR)]:
+            report.fail("the button Pozastavit is not labelled Pokračovat while paused")
+        elif resume(browser, report, path, "the button Pokračovat", lambda: press_button("Pokračovat")):
+            if "Pozastavit" in [label for label, _, _ in browser.run(TOOLBAR)]:
+                report.ok("the button reads Pokračovat while paused and Pozastavit again after")
+            else:
+                report.fail("the button Pokračovat is not labelled Pozastavit again once resumed")
+
+    # Slow motion: pressed, and the title says so; then neither.
+    for pressed, title in [("true", SLOW_TITLE), ("false", TITLE)]:
+        press_button("Zpomalit")
+        shown = poll(lambda: button_state("Zpomalit"), lambda shown: shown == pressed, CHANGE_SECONDS)
+        if shown != pressed:
+            report.fail(f"the button Zpomalit: aria-pressed {shown!r}, not {pressed!r}")
+        elif wait_for_title(browser, report, "the button Zpomalit", title) and focused("Zpomalit"):
+            report.ok(f"the button Zpomalit: aria-pressed {pressed}, the title {title!r}")
+
+    # The zoom; at 2 too the toolbar lies beside the window.
+    for label, zoom in [("Zvětšit", 2), ("Zmenšit", 1), ("Zvětšit", 2), ("Původní velikost", 1)]:
+        press_button(label)
+        if not expect_zoom(browser, report, f"the button {label}", zoom) or not focused(label):
+            return
+        apart, toolbar, scene = boxes_apart(browser)
+        if not apart:
+            report.fail(f"at zoom {zoom} the toolbar {toolbar} overlaps the window {scene}")
+            return
+    report.ok("the buttons Zvětšit, Zmenšit and Původní velikost zoom 2, 1, 2, 1; "
+              "at zoom 1 and 2 the toolbar lies beside the window")
+
+    # Full screen, left with Escape.
+    press_button("Celá obrazovka")
+    if not poll(lambda: browser.run("() => !!document.fullscreenElement"), bool, CHANGE_SECONDS):
+        report.fail("the button Celá obrazovka does not enter full screen")
+    elif focused("Celá obrazovka"):
+        browser.press(Keys.ESCAPE)
+        if poll(lambda: browser.run("() => !document.fullscreenElement && "
+                                    f"document.querySelector('canvas.scene').getBoundingClientRect().width == {SCENE[0]}"),
+                bool, CHANGE_SECONDS):
+            report.ok("the button Celá obrazovka enters full screen; Escape leaves it, the window as before")
+        else:
+            report.fail("Escape does not leave full screen, or the window does not come back to its size")
+
+    press_button("Nápověda")
+    check_help(browser, report, "the button Nápověda")
+
+
+HELP = """() => {
+    const dialog = document.querySelector('dialog');
+    const canvas = document.querySelector('canvas.scene');
+    const description = document.getElementById(canvas.getAttribute('aria-describedby'));
+    return dialog && [dialog.open, dialog.textContent, description ? description.textContent : null];
+}"""
+# What the help must name: a key of each command and of the selector.
+HELP_KEYS = ["Mezerník", "Tečka", "Ctrl+plus", "Ctrl+minus", "Ctrl+0", "F11", "F1",
+             "šipka vpravo", "šipka vlevo", "Home", "End"]
+
+
+def check_help(browser, report, name):
+    """The help opens as a dialog naming the keys and describing the scene
+    as it is; Escape closes it and gives the focus back to the selector."""
+    shown = poll(lambda: browser.run(HELP), lambda shown: bool(shown and shown[0]), CHANGE_SECONDS)
+    if not shown or not shown[0]:
+        report.fail(f"{name}: no dialog opens")
+        return
+    _, text, description = shown
+    problems = []
+    absent = [key for key in HELP_KEYS if key not in text]
+    if absent:
+        problems.append(f"the help does not name {absent}")
+    if not description or description not in text:
+        problems.append(f"the help does not describe the scene as {description!r}")
+    browser.press(Keys.ESCAPE)
+    closed = poll(lambda: browser.run(HELP), lambda shown: not shown or not shown[0], CHANGE_SECONDS)
+    if closed and closed[0]:
+        problems.append("Escape does not close it")
+    elif not poll(lambda: browser.run(FOCUSED), bool, CHANGE_SECONDS):
+        problems.append("the focus does not come back to the selector when it closes")
+    if problems:
+        report.fail(f"{name}: {'; '.join(problems)}")
+    else:
+        report.ok(f"{name} opens the help: the keys and the scene's description; Escape closes it, "
+                  "the focus back on the selector")
+
+
+def check_keys_kept(browser, report):
+    """The page keeps its command keys from the browser, which would zoom,
+    show its own help or scroll instead."""
+    keys = [(key, ctrl, prevented) for key, ctrl, prevented in browser.run("() => window.testProbe.keys")
+            if key != "Control" and (ctrl or key in (" ", "F1"))]
+    passed = sorted({f"{'Ctrl+' if ctrl else ''}{key}" for key, ctrl, prevented in keys if not prevented})
+    if not keys:
+        report.fail("no command key reached the page")
+    elif passed:
+        report.fail(f"the page leaves {passed} to the browser")
+    else:
+        report.ok("the page keeps Space, F1 and its Ctrl keys from the browser")
+
+
+def check_quiet(browser, report):
+    """No animation frames or intervals, no request but for the page, no
+    error, and a policy that blocks whatever asks for the network."""
+    frames, intervals = browser.run("() => [window.testProbe.frames(), window.testProbe.intervals()]")
+    if frames == 0 and intervals == 0:
+        report.ok("the page asks for no animation frame and sets no interval")
+    else:
+        report.fail(f"the page asked for {frames} animation frames and set {intervals} intervals")
     urls = []
     for entry in browser.driver.get_log("performance"):
         message = json.loads(entry["message"])["message"]
@@ -473,6 +817,13 @@ def main():
             if check_opening(browser, report, path):
                 check_keys(browser, report, path)
                 check_mouse(browser, report, path)
+                check_touch(browser, report, path)
+                check_pause_step_slow(browser, report, path)
+                check_zoom(browser, report, path)
+                check_toolbar(browser, report, path)
+                browser.press(Keys.F1)
+                check_help(browser, report, "F1")
+                check_keys_kept(browser, report)
                 check_quiet(browser, report)
         finally:
             browser.quit()
