@@ -2,6 +2,9 @@
 # CPU cost of the running program: starts it on its own Xvfb screen, holds
 # each animated bias state for a while and reports the CPU time the process
 # used, then checks that it does not wake up at all while nothing animates.
+# Then the teaching commands, each next to what it is measured against:
+# wake-ups while paused next to 0 V, slow motion next to normal speed, and
+# zoom 2 next to zoom 1, all at 0.2 V.
 #   bench/animation_cpu.sh [program] [seconds per state]
 set -euo pipefail
 program=${1:-build/app/skrzevid}
@@ -16,21 +19,43 @@ start_program "$program"
 cpu_ns() { awk '{print $1}' "/proc/$app/schedstat"; }
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status"; }
 
+# Prints the CPU time of `seconds` in the present state; leaves it in $spent (ns).
 measure() {
-    local label=$1 before after
+    local label=$1 before
     sleep 1  # let the change settle
     before=$(cpu_ns)
     sleep "$seconds"
-    after=$(cpu_ns)
-    awk -v l="$label" -v ns=$((after - before)) -v s="$seconds" \
-        'BEGIN { printf "%-24s %7.1f ms CPU in %d s = %.2f %% of one core\n", l, ns / 1e6, s, ns / 1e7 / s }'
+    spent=$(( $(cpu_ns) - before ))
+    awk -v l="$label" -v ns="$spent" -v s="$seconds" \
+        'BEGIN { printf "%-28s %7.1f ms CPU in %d s = %.2f %% of one core\n", l, ns / 1e6, s, ns / 1e7 / s }'
 }
+
+# Prints the wake-ups of `seconds` in the present state; leaves them in $woken.
+count_wakeups() {
+    local label=$1 before
+    sleep 1
+    before=$(wakeups)
+    sleep "$seconds"
+    woken=$(( $(wakeups) - before ))
+    echo "$label: $woken wake-ups in $seconds s"
+}
+
+ratio() { awk -v a="$2" -v b="$3" -v l="$1" 'BEGIN { printf "%s: %.2f x\n", l, (b > 0 ? a / b : 0) }'; }
 
 xdotool key Right;             measure "0.2 V (Timer2, 150 ms)"
 xdotool key Right Right;       measure "0.6 V (Timer3, 150 ms)"
 xdotool key Home;              measure "-0.1 V (Timer1, 100 ms)"
 xdotool key Right
-sleep 1
-before=$(wakeups)
-sleep "$seconds"
-echo "0 V: $(( $(wakeups) - before )) wake-ups in $seconds s"
+count_wakeups "0 V"
+at_rest=$woken
+
+xdotool key Right
+measure "0.2 V";                  normal=$spent
+xdotool key space
+count_wakeups "0.2 V paused"
+echo "paused next to 0 V: $woken and $at_rest wake-ups"
+xdotool key space s
+measure "0.2 V in slow motion";   ratio "slow motion next to normal speed (CPU)" "$spent" "$normal"
+xdotool key s ctrl+plus
+measure "0.2 V at zoom 2";        ratio "zoom 2 next to zoom 1 (CPU)" "$spent" "$normal"
+xdotool key ctrl+0
