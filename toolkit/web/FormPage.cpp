@@ -32,12 +32,12 @@ FormPage::FormPage(Form& form)
     , m_clock(form.clock())
 {
     // Shrunk to the form at the top left of the page; over the whole screen
-    // in full screen, where the form lies in its middle.
-    dom_set_style(m_stage, "display:flex;width:max-content;align-items:center;"
-                           "justify-content:center;background:#fff;");
+    // in full screen, where the form lies in its middle, or at its top left
+    // where it is larger.
+    dom_set_style(m_stage, "display:flex;width:max-content;background:#fff;");
     const Rect size = form.contentBounds();
     // Whatever the zoom, a canvas shows each of its pixels as a square.
-    dom_set_style(m_page, ("position:relative;flex:none;overflow:hidden;width:"
+    dom_set_style(m_page, ("position:relative;flex:none;margin:auto;overflow:hidden;width:"
                            + std::to_string(size.right()) + "px;height:" + std::to_string(size.bottom())
                            + "px;background:" + cssColour(form.Color) + ";image-rendering:pixelated;")
                               .c_str());
@@ -57,11 +57,13 @@ FormPage::FormPage(Form& form)
         return false;
     });
     // The browser leaves full screen by itself too (its own Escape), or
-    // refuses it.
+    // refuses it. A request that the form took back before the browser
+    // granted it is left again once granted.
     m_listeners.emplace_back(DomDocument, "fullscreenchange", [this] {
         measureScreen();
         if (!dom_is_full_screen(m_stage))
             m_form.setFullScreen(false);
+        scheduleFollow();
         return false;
     });
     m_listeners.emplace_back(DomDocument, "fullscreenerror", [this] {

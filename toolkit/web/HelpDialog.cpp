@@ -14,6 +14,7 @@ HelpDialog::HelpDialog(Form& form, int parent, int focus)
     const int title = dom_create("h2", m_dialog, "");
     const std::string titleId = "help-title-" + std::to_string(title);
     dom_set_attribute(title, "id", titleId.c_str());
+    dom_set_style(title, "margin-top:0;");
     dom_set_attribute(m_dialog, "aria-labelledby", titleId.c_str());
     dom_set_text(title, help.title.c_str());
 
