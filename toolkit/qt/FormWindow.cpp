@@ -200,6 +200,7 @@ void FormWindow::followHelp()
         m_help = nullptr;
         dialog->deleteLater();
         m_form.closeHelp();
+        activateWindow();
         focusActiveControl();
     });
     m_help = dialog;
@@ -219,13 +220,12 @@ void FormWindow::openMenuAtSelector()
     m_menu->openAt(viewport()->mapToGlobal(at));
 }
 
+// The window's own focus; a menu closed by a click on another program's
+// window leaves that window active.
 void FormWindow::focusActiveControl()
 {
-    if (QWidget* focus = viewOf(m_form.ActiveControl)) {
-        if (isVisible())
-            activateWindow();
+    if (QWidget* focus = viewOf(m_form.ActiveControl))
         focus->setFocus();
-    }
 }
 
 // A right click anywhere, also on the window's own scroll bars, whose
