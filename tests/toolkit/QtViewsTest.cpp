@@ -550,31 +550,43 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
 {
     const Program program;
     struct Item {
-        const char* text;
+        const char* label;
+        const char* keys;
         bool checkable;
         bool enabled;
     };
     const Item items[] = {
-        {"Pozastavit\tMezerník", false, true},
-        {"Krok\tTečka (.)", false, true},
-        {"Zpomalit\tS", true, true},
-        {"Zvětšit\tCtrl+plus", false, true},
-        {"Zmenšit\tCtrl+minus", false, false},  // already at zoom 1
-        {"Původní velikost\tCtrl+0", false, true},
-        {"Celá obrazovka\tF11, F", true, true},
-        {"Nápověda\tF1, ?", false, true},
+        {"Pozastavit", "Mezerník", false, true},
+        {"Krok", "Tečka (.)", false, true},
+        {"Zpomalit", "S", true, true},
+        {"Zvětšit", "Ctrl+plus", false, true},
+        {"Zmenšit", "Ctrl+minus", false, false},  // already at zoom 1
+        {"Původní velikost", "Ctrl+0", false, true},
+        {"Celá obrazovka", "F11, F", true, true},
+        {"Nápověda", "F1, ?", false, true},
     };
     program.press(Qt::Key_F10, Qt::ShiftModifier);
     QMenu* menu = Program::openMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), static_cast<qsizetype>(std::size(items)));
     for (int i = 0; i < menu->actions().size(); ++i) {
-        const QAction* action = menu->actions()[i];
-        EXPECT_EQ(action->text(), QString::fromUtf8(items[i].text));
-        EXPECT_EQ(action->isCheckable(), items[i].checkable) << items[i].text;
-        EXPECT_FALSE(action->isChecked()) << items[i].text;
-        EXPECT_EQ(action->isEnabled(), items[i].enabled) << items[i].text;
-        EXPECT_TRUE(action->shortcut().isEmpty()) << items[i].text;  // the form's keys only
+        QAction* action = menu->actions()[i];
+        const Item& item = items[i];
+        // The keys in the menu's shortcut column, after a tab.
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.label) + '\t' + QString::fromUtf8(item.keys));
+        EXPECT_EQ(action->isCheckable(), item.checkable) << item.label;
+        EXPECT_FALSE(action->isChecked()) << item.label;
+        EXPECT_EQ(action->isEnabled(), item.enabled) << item.label;
+        EXPECT_TRUE(action->shortcut().isEmpty()) << item.label;  // the form's keys only
+        // A screen reader hears the label, then the keys as the item's shortcut.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(action);
+        EXPECT_EQ(face->role(), QAccessible::MenuItem) << item.label;
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(item.label));
+        EXPECT_EQ(face->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  (QStringList{{}, {}, QString::fromUtf8(item.keys)}));
+        EXPECT_EQ(bool(face->state().checkable), item.checkable) << item.label;
+        EXPECT_EQ(bool(face->state().disabled), !item.enabled) << item.label;
+        EXPECT_EQ(face->parent()->object(), menu) << item.label;
     }
     // Opened from the keyboard, the menu stands below the selector.
     EXPECT_EQ(menu->pos(), program.selector()->mapToGlobal(QPoint(0, program.selector()->height())));
@@ -593,6 +605,7 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
     choose(2);
     EXPECT_TRUE(program.form->clock().slow());
     EXPECT_TRUE(Program::openMenu()->actions()[2]->isChecked());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Program::openMenu()->actions()[2])->state().checked);
     choose(0);
     EXPECT_TRUE(program.form->clock().paused());
     EXPECT_EQ(Program::openMenu()->actions()[0]->text(), QString::fromUtf8("Pokračovat\tMezerník"));

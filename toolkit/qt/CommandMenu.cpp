@@ -1,6 +1,8 @@
 // The items of the command menu, from the form's rows.
 #include "CommandMenu.h"
 
+#include "CommandMenuItem.h"
+
 namespace {
 
 // Commands that stay on until given again. One whose label changes while it
@@ -28,8 +30,9 @@ void CommandMenu::rebuild()
 {
     clear();
     for (const CommandText& text : m_form.Texts.commands) {
-        // After a tab, QMenu shows the text in its shortcut column.
-        QAction* item = addAction(QString::fromStdString(m_form.label(text) + '\t' + text.keys));
+        auto* item = new CommandMenuItem(QString::fromStdString(m_form.label(text)),
+                                         QString::fromStdString(text.keys), this);
+        addAction(item);
         item->setCheckable(staysOn(text.command) && text.activeLabel.empty());
         item->setChecked(item->isCheckable() && m_form.isOn(text.command));
         item->setEnabled(m_form.isEnabled(text.command));

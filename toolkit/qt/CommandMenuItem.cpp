@@ -1,0 +1,19 @@
+// The text of a command menu's item and its accessible face.
+#include "CommandMenuItem.h"
+
+#include "CommandMenuItemAccessible.h"
+
+#include <QMenu>
+
+CommandMenuItem::CommandMenuItem(const QString& label, const QString& keys, QMenu* menu)
+    : QAction(label + u'\t' + keys, menu)
+    , m_label(label)
+    , m_keys(keys)
+    , m_menu(menu)
+{
+}
+
+QAccessibleInterface* CommandMenuItem::accessibleFace()
+{
+    return new CommandMenuItemAccessible(this);
+}
