@@ -72,7 +72,7 @@ FormPage::FormPage(Form& form)
     });
     m_form.Changed = [this] { scheduleFollow(); };
     follow();
-    if (m_focus != 0)
+    if (m_focus != DomBody)
         dom_focus(m_focus);
 }
 

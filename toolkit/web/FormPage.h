@@ -12,6 +12,7 @@
 #pragma once
 
 #include "ClockDriver.h"
+#include "Dom.h"
 #include "Form.h"
 #include "HelpDialog.h"
 #include "LabelElement.h"
@@ -48,7 +49,7 @@ private:
     std::vector<std::unique_ptr<PanelElement>> m_panels;
     std::vector<std::unique_ptr<LabelElement>> m_labels;
     std::vector<std::unique_ptr<ScrollBarElement>> m_scrollBars;
-    int m_focus = 0;  // the element of the control that has the focus from the start
+    int m_focus = DomBody;  // the element of the control that has the focus from the start, if any
     std::unique_ptr<ToolbarElement> m_toolbar;
     std::unique_ptr<HelpDialog> m_help;
     bool m_followScheduled = false;

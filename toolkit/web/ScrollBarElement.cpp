@@ -2,13 +2,13 @@
 #include "ScrollBarElement.h"
 
 #include "Dom.h"
-#include "Events.h"
 #include "FrameBuffer.h"
 #include "Label.h"
 #include "Style.h"
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -41,7 +41,8 @@ ScrollBarElement::ScrollBarElement(ScrollBar& scrollBar, int parent)
 {
     const Rect r = scrollBar.bounds();
     // A finger on the bar moves the bar, not the page, and selects nothing.
-    dom_set_style(m_element, (placed(r) + "touch-action:none;user-select:none;-webkit-user-select:none;").c_str());
+    const std::string untouched = "touch-action:none;user-select:none;-webkit-user-select:none;";
+    dom_set_style(m_element, (placed(r) + untouched).c_str());
     dom_set_attribute(m_canvas, "width", std::to_string(r.width).c_str());
     dom_set_attribute(m_canvas, "height", std::to_string(r.height).c_str());
     dom_set_style(m_canvas, placed({0, 0, r.width, r.height}).c_str());
@@ -63,8 +64,10 @@ ScrollBarElement::ScrollBarElement(ScrollBar& scrollBar, int parent)
         {"pointercancel", Pointer::Cancel},
         {"lostpointercapture", Pointer::Cancel},  // also where no pointerup comes
     };
-    for (const auto& event : pointerEvents)
-        m_listeners.emplace_back(m_element, event.type, [this, what = event.what] { return onPointer(what); });
+    for (const auto& event : pointerEvents) {
+        m_listeners.emplace_back(m_element, event.type,
+                                 [this, what = event.what] { return onPointer(what); });
+    }
     m_listeners.emplace_back(m_element, "wheel", [this] { return onWheel(); });
 
     follow();
