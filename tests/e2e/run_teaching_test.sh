@@ -343,5 +343,22 @@ for entry in "${helps[@]}"; do
     expect "after the help $after steps the voltage" state "$work/shot.xwd" "${path[@]}" || exit 1
 done
 
+# --- A click in full screen -------------------------------------------------
+
+# The picture lies in the middle of the screen, so the click must be taken
+# at the zoom and from the picture's corner.
+geometry
+place="$left.$top.$width.$height"
+xdotool key F11
+if poll 5 at_place "0.0.$screen_width.$screen_height"; then
+    xdotool mousemove $((full_left + right_arrow[0] * full_zoom)) $((full_top + right_arrow[1] * full_zoom)) click 1
+else
+    fail "F11 at 0.4 V: the window is $width x $height at ($left, $top)"
+fi
+xdotool key Escape
+poll 5 at_place "$place" || fail "Escape at 0.4 V: the client area is $width x $height at ($left, $top)"
+path+=(3)
+expect "a click on the right arrow in full screen stepped to 0.6 V" state "$work/shot.xwd" "${path[@]}" || true
+
 [ "$failed" -eq 0 ] || { echo "FAIL: see above"; exit 1; }
 echo "teaching test passed"
