@@ -403,9 +403,8 @@ class Session:
         subprocess.run(["xdotool", "key", "shift+F10"], check=True)
         if pump(KEY_TIMEOUT, lambda: self.menus):
             menu = self.menus[-1]
-            # An item's name is its label, then a tab and its keys.
-            items = [fresh(item).get_name().split("\t")[0] for item in descendants(menu)
-                     if item.get_role() in MENU_ROLES]
+            # Named by the label alone: the keys are the item's shortcut.
+            items = [fresh(item).get_name() for item in descendants(menu) if item.get_role() in MENU_ROLES]
             if items == MENU_ITEMS:
                 print(f"ok: Shift+F10: the menu lists {', '.join(items)}", flush=True)
             else:
