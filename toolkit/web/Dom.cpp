@@ -74,10 +74,28 @@ EM_JS(void, dom_keep_focus, (int element), {
     });
 });
 
+// Some engines (WebKit) give the box of an element under a CSS zoom in
+// unzoomed pixels, its place too, while a pointer's point is the page's. The
+// zoomed element's parent, outside the zoom and just as large, says how the
+// two compare; where both are the page's, it changes nothing.
 EM_JS(void, dom_local_point, (int element, int width, int height, double clientX, double clientY, int* x, int* y), {
-    const box = Module.elements[element].getBoundingClientRect();
-    HEAP32[x >> 2] = Math.floor((clientX - box.left) * width / box.width);
-    HEAP32[y >> 2] = Math.floor((clientY - box.top) * height / box.height);
+    const target = Module.elements[element];
+    const box = target.getBoundingClientRect();
+    let left = box.left;
+    let top = box.top;
+    let scale = 1;
+    let zoomed = target;
+    while (zoomed && zoomed.pageZoom === undefined)
+        zoomed = zoomed.parentElement;
+    if (zoomed) {
+        const inner = zoomed.getBoundingClientRect();
+        const outer = zoomed.parentElement.getBoundingClientRect();
+        scale = outer.width / inner.width;
+        left = outer.left + (box.left - inner.left) * scale;
+        top = outer.top + (box.top - inner.top) * scale;
+    }
+    HEAP32[x >> 2] = Math.floor((clientX - left) * width / (box.width * scale));
+    HEAP32[y >> 2] = Math.floor((clientY - top) * height / (box.height * scale));
 });
 
 // A handler runs with its event in Module.event; an event that another's

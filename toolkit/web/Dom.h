@@ -26,12 +26,13 @@ void dom_focus(int element);
 void dom_put_pixels(int canvas, const std::uint32_t* pixels, int x, int y, int width, int height);
 // Scales the element by zoom / devicePixelRatio, now and whenever the ratio
 // changes, so that one of its pixels is zoom x zoom pixels of the screen.
+// Its parent must be just as large on the page (dom_local_point measures it).
 void dom_set_zoom(int element, int zoom);
 // A press on the element or inside it leaves the focus where it is, unless
 // it lands on something that takes the focus itself.
 void dom_keep_focus(int element);
 // The point of the page (clientX, clientY) in the element's own pixels, of
-// which it has `width` x `height`.
+// which it has `width` x `height`, under any zoom.
 void dom_local_point(int element, int width, int height, double clientX, double clientY, int* x, int* y);
 
 // Calls `handler(self)` on every `type` event at the element, for as long as

@@ -28,16 +28,18 @@ std::string_view eventText(const char* field, char (&buffer)[N])
 FormPage::FormPage(Form& form)
     : m_form(form)
     , m_stage(dom_create("div", 0, "stage"))
-    , m_page(dom_create("div", m_stage, "form"))
+    , m_frame(dom_create("div", m_stage, "frame"))
+    , m_page(dom_create("div", m_frame, "form"))
     , m_clock(form.clock())
 {
     // Shrunk to the form at the top left of the page; over the whole screen
     // in full screen, where the form lies in its middle, or at its top left
-    // where it is larger.
+    // where it is larger. The frame is the zoomed form's size, unzoomed.
     dom_set_style(m_stage, "display:flex;width:max-content;background:#fff;");
+    dom_set_style(m_frame, "flex:none;margin:auto;");
     const Rect size = form.contentBounds();
     // Whatever the zoom, a canvas shows each of its pixels as a square.
-    dom_set_style(m_page, ("position:relative;flex:none;margin:auto;overflow:hidden;width:"
+    dom_set_style(m_page, ("position:relative;overflow:hidden;width:"
                            + std::to_string(size.right()) + "px;height:" + std::to_string(size.bottom())
                            + "px;background:" + cssColour(form.Color) + ";image-rendering:pixelated;")
                               .c_str());

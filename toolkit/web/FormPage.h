@@ -43,6 +43,7 @@ private:
 
     Form& m_form;
     int m_stage;  // holds the form's box; what fills the screen
+    int m_frame;  // the form's box as large as it shows, around it
     int m_page;   // the form's box
     std::unordered_map<const Control*, int> m_elements;  // where each control's children go
     std::vector<std::unique_ptr<SceneCanvas>> m_scenes;
