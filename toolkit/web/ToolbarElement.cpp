@@ -17,8 +17,8 @@ ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
         dom_set_attribute(button, "aria-keyshortcuts", text.ariaKeys.c_str());
         dom_set_attribute(button, "title", text.keys.c_str());
         m_buttons.push_back(button);
-        m_listeners.emplace_back(button, "click", [this, &text, focus] {
-            m_form.perform(text.command);
+        m_listeners.emplace_back(button, "click", [this, command = text.command, focus] {
+            m_form.perform(command);
             dom_focus(focus);
             return false;
         });
