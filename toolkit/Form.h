@@ -80,6 +80,13 @@ public:
     // Whether the command stays on until given again (isOn says whether it
     // is), so that a menu or a toolbar shows it as a toggle.
     [[nodiscard]] static bool isToggle(Command command);
+    // A toggle whose label stays the same shows as checked or pressed; one
+    // whose label changes ("Pozastavit", "Pokračovat") says it in words, and
+    // saying it twice would confuse a screen reader.
+    [[nodiscard]] static bool isCheckable(const CommandText& text)
+    {
+        return isToggle(text.command) && text.activeLabel.empty();
+    }
     [[nodiscard]] bool isEnabled(Command command) const;  // zoom within its range
     [[nodiscard]] const std::string& label(const CommandText& text) const;
 

@@ -20,6 +20,11 @@ bool Form::keyPress(const KeyPress& press)
     // browser does not zoom the page instead; only the menu and Escape
     // pass on where they have nothing to do.
     const Command command = std::get<Command>(*action);
+    // A held key steps and zooms on, like the selector's arrows; a toggle,
+    // the help and the menu happen once, or a held Space would flicker.
+    if (press.repeat && command != Command::Step && command != Command::ZoomIn
+        && command != Command::ZoomOut)
+        return true;
     return perform(command) || (command != Command::Menu && command != Command::LeaveFullScreen);
 }
 

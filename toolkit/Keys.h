@@ -23,6 +23,7 @@ struct KeyPress {
     bool ctrl = false;
     bool alt = false;
     bool meta = false;
+    bool repeat = false;  // sent again by a key held down
 };
 
 // What the selector does with a key: its arrows step, the page keys step

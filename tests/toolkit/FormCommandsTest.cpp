@@ -66,6 +66,25 @@ TEST(FormCommands, KeysDriveTheSelectorOrTheCommands)
     EXPECT_EQ(form.changes, 4);
 }
 
+// A held key: the toggles happen once, stepping and zooming go on.
+TEST(FormCommands, AHeldKeyTogglesOnceButStepsAndZoomsOn)
+{
+    SmallForm form;
+    KeyPress held{Key::Space};
+    held.repeat = true;
+    EXPECT_TRUE(form.keyPress({Key::Space}));
+    EXPECT_TRUE(form.keyPress(held));  // still the program's, and nothing more
+    EXPECT_TRUE(form.clock().paused());
+    KeyPress zoom{Key::Plus, false, true};
+    form.keyPress(zoom);
+    zoom.repeat = true;
+    form.keyPress(zoom);
+    EXPECT_EQ(form.zoom(), 3);
+    EXPECT_FALSE(Form::isCheckable(form.Texts.commands[1]));  // help: not a toggle
+    EXPECT_FALSE(Form::isCheckable(form.Texts.commands[0]));  // pause says it by its label
+    EXPECT_TRUE(Form::isCheckable({Command::Slow, "Zpomalit"}));
+}
+
 TEST(FormCommands, StepPausesARunningClockThenStepsIt)
 {
     SmallForm form;

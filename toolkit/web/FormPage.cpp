@@ -89,7 +89,8 @@ bool FormPage::onKey()
     char code[32];
     const DomKey pressed{eventText("key", key), eventText("code", code),
                          dom_event_number("shiftKey") != 0, dom_event_number("ctrlKey") != 0,
-                         dom_event_number("altKey") != 0, dom_event_number("metaKey") != 0};
+                         dom_event_number("altKey") != 0, dom_event_number("metaKey") != 0,
+                         dom_event_number("repeat") != 0};
     const auto press = keyPressOf(pressed);
     return press && m_form.keyPress(*press);
 }

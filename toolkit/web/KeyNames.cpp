@@ -8,12 +8,15 @@ struct Name {
     Key key;
 };
 
-// The keypad, by where the key sits: Ctrl with these zooms the browser, so
-// the program takes them as it takes the main keys' "+", "-" and "0".
+// Keys by where they sit. The keypad: Ctrl with these zooms the browser, so
+// the program takes them as it takes the main keys' "+", "-" and "0". The
+// main 0 too, which a Czech layout gives as "é" unless Shift is held, where
+// the browser's Ctrl+0 still resets its zoom.
 constexpr Name KeypadCodes[] = {
     {"NumpadAdd", Key::Plus},
     {"NumpadSubtract", Key::Minus},
     {"Numpad0", Key::Zero},
+    {"Digit0", Key::Zero},
 };
 
 constexpr Name KeyNames[] = {
@@ -46,5 +49,5 @@ std::optional<KeyPress> keyPressOf(const DomKey& key)
         known = find(KeyNames, key.key);
     if (!known)
         return std::nullopt;
-    return KeyPress{*known, key.shift, key.ctrl, key.alt, key.meta};
+    return KeyPress{*known, key.shift, key.ctrl, key.alt, key.meta, key.repeat};
 }

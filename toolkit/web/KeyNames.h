@@ -16,6 +16,7 @@ struct DomKey {
     bool ctrl = false;
     bool alt = false;
     bool meta = false;
+    bool repeat = false;
 };
 
 // The key as the core names it, or nothing for a key the program does not know.

@@ -32,7 +32,7 @@ void ToolbarElement::follow()
         const CommandText& text = m_form.Texts.commands[row];
         const int button = m_buttons[row];
         dom_set_text(button, m_form.label(text).c_str());
-        if (m_form.isToggle(text.command))
+        if (Form::isCheckable(text))
             dom_set_attribute(button, "aria-pressed", m_form.isOn(text.command) ? "true" : "false");
         dom_set_flag(button, "disabled", !m_form.isEnabled(text.command));
     }
