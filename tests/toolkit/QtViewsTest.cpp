@@ -522,7 +522,8 @@ TEST(Commands, AClickOrATouchActsOnTheFormPixelUnderIt)
         EXPECT_EQ(program.form->ScrollBar1->Position, 1) << "a click at zoom " << zoom;
 
         // Qt turns a touch that nothing takes into a press of the left button.
-        QPointingDevice* touchScreen = QTest::createTouchDevice();
+        // The device stays registered for the whole run.
+        static QPointingDevice* const touchScreen = QTest::createTouchDevice();
         QTest::touchEvent(program.selector(), touchScreen).press(0, corner);
         QTest::touchEvent(program.selector(), touchScreen).release(0, corner);
         EXPECT_EQ(program.form->ScrollBar1->Position, 2) << "a touch at zoom " << zoom;
