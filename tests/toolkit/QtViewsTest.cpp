@@ -426,6 +426,25 @@ TEST(KeyTranslation, QtKeysBecomeTheCoresKeysWithTheirModifiers)
         const auto fields = [](const KeyPress& p) { return std::tuple(p.key, p.shift, p.ctrl, p.alt, p.meta); };
         EXPECT_EQ(fields(*press), fields(*row.expected)) << QTest::toString(row.key);
     }
+    const QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    EXPECT_TRUE(keyPressOf(held)->repeat);
+}
+
+// A held key sends itself again: toggles happen once, zoom goes on.
+TEST(Commands, AHeldKeyTogglesOnceAndZoomsOn)
+{
+    const Program program;
+    const auto hold = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
+        program.press(key, modifiers);
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent again(QEvent::KeyPress, key, modifiers, QString(), true);
+            QApplication::sendEvent(QApplication::focusWidget(), &again);
+        }
+    };
+    hold(Qt::Key_Space, Qt::NoModifier, 3);
+    EXPECT_TRUE(program.form->clock().paused());
+    hold(Qt::Key_Plus, Qt::ControlModifier, 1);
+    EXPECT_EQ(program.form->zoom(), 3);
 }
 
 TEST(Commands, KeysReachTheFormThroughTheWindow)

@@ -36,17 +36,20 @@ std::optional<Key> coreKey(int key, bool keypad)
 
 } // namespace
 
-std::optional<KeyPress> keyPressOf(int key, Qt::KeyboardModifiers modifiers)
+std::optional<KeyPress> keyPressOf(int key, Qt::KeyboardModifiers modifiers, bool repeat)
 {
     const auto known = coreKey(key, modifiers.testFlag(Qt::KeypadModifier));
     if (!known)
         return std::nullopt;
-    return KeyPress{*known, modifiers.testFlag(Qt::ShiftModifier),
-                    modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier),
-                    modifiers.testFlag(Qt::MetaModifier)};
+    return KeyPress{*known,
+                    modifiers.testFlag(Qt::ShiftModifier),
+                    modifiers.testFlag(Qt::ControlModifier),
+                    modifiers.testFlag(Qt::AltModifier),
+                    modifiers.testFlag(Qt::MetaModifier),
+                    repeat};
 }
 
 std::optional<KeyPress> keyPressOf(const QKeyEvent& event)
 {
-    return keyPressOf(event.key(), event.modifiers());
+    return keyPressOf(event.key(), event.modifiers(), event.isAutoRepeat());
 }

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <optional>
 
-// Nothing where the key is none the core knows (Tab, a letter it has no use for).
-[[nodiscard]] std::optional<KeyPress> keyPressOf(int key, Qt::KeyboardModifiers modifiers);
+// Nothing where the key is none the core knows (Tab, a letter it has no use
+// for). `repeat`: sent again by a key held down.
+[[nodiscard]] std::optional<KeyPress> keyPressOf(int key, Qt::KeyboardModifiers modifiers,
+                                                 bool repeat = false);
 [[nodiscard]] std::optional<KeyPress> keyPressOf(const QKeyEvent& event);
