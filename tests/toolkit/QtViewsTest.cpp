@@ -428,6 +428,12 @@ TEST(KeyTranslation, QtKeysBecomeTheCoresKeysWithTheirModifiers)
     }
     const QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     EXPECT_TRUE(keyPressOf(held)->repeat);
+    // Ctrl and the key where 0 sits, which a Czech layout gives as "é".
+    const QKeyEvent czechZero(QEvent::KeyPress, Qt::Key_Eacute, Qt::ControlModifier, 19, 0xe9, 0x4,
+                              QStringLiteral("é"));
+    const auto zero = keyPressOf(czechZero);
+    ASSERT_TRUE(zero.has_value());
+    EXPECT_EQ(std::tuple(zero->key, zero->ctrl), std::tuple(Key::Zero, true));
 }
 
 // A held key sends itself again: toggles happen once, zoom goes on.

@@ -49,7 +49,17 @@ std::optional<KeyPress> keyPressOf(int key, Qt::KeyboardModifiers modifiers, boo
                     repeat};
 }
 
+// The main 0 by where it sits as well: a Czech layout gives "é" there unless
+// Shift is held, and Ctrl+0 must still reset the zoom. X11 and Wayland both
+// name the key by its xkb keycode; elsewhere the scan code means another key.
 std::optional<KeyPress> keyPressOf(const QKeyEvent& event)
 {
-    return keyPressOf(event.key(), event.modifiers(), event.isAutoRepeat());
+    if (auto press = keyPressOf(event.key(), event.modifiers(), event.isAutoRepeat()))
+        return press;
+#ifdef Q_OS_LINUX
+    constexpr quint32 XkbKeycodeOfDigit0 = 19;  // evdev's KEY_0, plus 8
+    if (event.nativeScanCode() == XkbKeycodeOfDigit0)
+        return keyPressOf(Qt::Key_0, event.modifiers(), event.isAutoRepeat());
+#endif
+    return std::nullopt;
 }

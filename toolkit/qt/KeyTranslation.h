@@ -1,6 +1,7 @@
 // Qt's keys in the core's words: the one place where a Qt key and its
 // modifiers become a KeyPress, for the form's table of keys to decide what
-// it does. Keypad keys count as the keys they stand for.
+// it does. Keypad keys count as the keys they stand for, and the main 0 key
+// counts as 0 whatever the layout gives there.
 #pragma once
 
 #include "Keys.h"
