@@ -396,10 +396,11 @@ class Session:
                 fail(f"Space: the frame's name is '{self.frame.get_name()}', expected '{name}'")
 
     def menu(self):
-        """Shift+F10 opens the menu of the commands, in Czech; the screen
-        reader reads the first item on Down; Escape closes the menu and
-        gives the keyboard back to the selector."""
+        """Shift+F10 opens the menu of the commands, in Czech, with its first
+        item chosen, which the screen reader reads, and the next on Down;
+        Escape closes the menu and gives the keyboard back to the selector."""
         self.menus.clear()
+        mark = self.log.mark()
         subprocess.run(["xdotool", "key", "shift+F10"], check=True)
         if pump(KEY_TIMEOUT, lambda: self.menus):
             menu = self.menus[-1]
@@ -409,14 +410,16 @@ class Session:
                 print(f"ok: Shift+F10: the menu lists {', '.join(items)}", flush=True)
             else:
                 fail(f"Shift+F10: the menu lists {items}, expected {MENU_ITEMS}")
-            mark = self.log.mark()
-            subprocess.run(["xdotool", "key", "Down"], check=True)
-            if pump(KEY_TIMEOUT, lambda: any(u.startswith(MENU_ITEMS[0])
-                                             for u in OrcaLog.utterances(self.log.since(mark)))):
-                print(f"ok: Down: the screen reader reads '{MENU_ITEMS[0]}'", flush=True)
-            else:
-                fail(f"Down in the menu: the screen reader did not read '{MENU_ITEMS[0]}'; all it said: "
-                     f"{OrcaLog.utterances(self.log.since(mark))}")
+            for key, item in [("the menu's opening", MENU_ITEMS[0]), ("Down", MENU_ITEMS[1])]:
+                if key == "Down":
+                    mark = self.log.mark()
+                    subprocess.run(["xdotool", "key", "Down"], check=True)
+                if pump(KEY_TIMEOUT, lambda: any(u.startswith(item)
+                                                 for u in OrcaLog.utterances(self.log.since(mark)))):
+                    print(f"ok: {key}: the screen reader reads '{item}'", flush=True)
+                else:
+                    fail(f"{key} in the menu: the screen reader did not read '{item}'; all it said: "
+                         f"{OrcaLog.utterances(self.log.since(mark))}")
         else:
             fail("Shift+F10 shows no menu")
         subprocess.run(["xdotool", "key", "Escape"], check=True)

@@ -82,7 +82,7 @@ TEST(FormCommands, AHeldKeyTogglesOnceButStepsAndZoomsOn)
     EXPECT_EQ(form.zoom(), 3);
     EXPECT_FALSE(Form::isCheckable(form.Texts.commands[1]));  // help: not a toggle
     EXPECT_FALSE(Form::isCheckable(form.Texts.commands[0]));  // pause says it by its label
-    EXPECT_TRUE(Form::isCheckable({Command::Slow, "Zpomalit"}));
+    EXPECT_TRUE(Form::isCheckable({Command::Slow, "Zpomalit", "", "S", "S", "slow"}));
 }
 
 TEST(FormCommands, StepPausesARunningClockThenStepsIt)

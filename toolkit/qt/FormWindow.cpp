@@ -218,6 +218,9 @@ void FormWindow::openMenuAtSelector()
     at = {std::clamp(at.x(), visible.left(), visible.right()),
           std::clamp(at.y(), visible.top(), visible.bottom())};
     m_menu->openAt(viewport()->mapToGlobal(at));
+    // Opened from the keyboard, its first item is chosen at once, so that a
+    // screen reader says where the keys are rather than nothing.
+    m_menu->setActiveAction(m_menu->actions().value(0));
 }
 
 // The window's own focus; a menu closed by a click on another program's
