@@ -118,16 +118,7 @@ class Firefox:
                 self.wait(self.socket.close())
             except Exception:
                 pass  # an exchange cut short leaves the connection unusable; the kill below will do
-        try:
-            self.process.wait(timeout=10 if closed else 1)
-        except subprocess.TimeoutExpired:
-            pass
-        # The browser and whatever processes of its own outlived it.
-        try:
-            os.killpg(self.process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        self.process.wait()
+        page_check.end_process_group(self.process, 10 if closed else 1)
         pending = asyncio.all_tasks(self.loop)
         for task in pending:
             task.cancel()

@@ -11,6 +11,7 @@ The checks drive a page: an object with
 import base64
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import tempfile
@@ -390,3 +391,18 @@ def expect_screen(report, tool, png, path, name):
         report.fail(f"{name}: the screen does not show the window one to one: {why}")
     else:
         report.ok(f"{name}: the screen shows scene, panel and selector one picture pixel per device pixel")
+
+
+def end_process_group(process, wait):
+    """Gives a browser or driver started in a process group of its own
+    `wait` seconds to end, then ends the group: whatever processes of its
+    own outlived it."""
+    try:
+        process.wait(timeout=wait)
+    except subprocess.TimeoutExpired:
+        pass
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()

@@ -81,16 +81,7 @@ class WebKit:
             except WebDriverException:
                 pass
         self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            pass
-        # The driver and the browser it started, if either outlived that.
-        try:
-            os.killpg(self.process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        self.process.wait()
+        page_check.end_process_group(self.process, 10)
 
     # A page, as page_check drives it
 
