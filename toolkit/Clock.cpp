@@ -142,7 +142,7 @@ void Clock::wake()
     }
 }
 
-std::optional<int> Clock::nextWakeUp() const
+std::optional<Clock::Microseconds> Clock::soonestRealDue() const
 {
     std::optional<Microseconds> next;
     for (const Entry& entry : m_entries) {
@@ -150,6 +150,12 @@ std::optional<int> Clock::nextWakeUp() const
         if (when && (!next || *when < *next))
             next = when;
     }
+    return next;
+}
+
+std::optional<int> Clock::nextWakeUp() const
+{
+    const auto next = soonestRealDue();
     if (!next)
         return std::nullopt;
     const Microseconds wait = std::max<Microseconds>(0, *next - realNow());
@@ -162,12 +168,7 @@ void Clock::rearm()
 {
     if (m_waking)
         return;
-    std::optional<Microseconds> next;
-    for (const Entry& entry : m_entries) {
-        const auto when = realDue(entry);
-        if (when && (!next || *when < *next))
-            next = when;
-    }
+    const auto next = soonestRealDue();
     if (next == m_armedFor)
         return;
     m_armedFor = next;

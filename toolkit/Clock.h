@@ -69,6 +69,7 @@ private:
     [[nodiscard]] Microseconds timeOf(const Entry& entry, Microseconds real) const;
     // When, in real time, the entry is due; nothing while paused for program time.
     [[nodiscard]] std::optional<Microseconds> realDue(const Entry& entry) const;
+    [[nodiscard]] std::optional<Microseconds> soonestRealDue() const;
     [[nodiscard]] Entry* find(const Timer& timer);
     void reanchor();
     void deliver(Entry& entry, Microseconds now);
