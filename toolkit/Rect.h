@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+// Division that rounds towards minus infinity: the unzoomed pixel that a
+// zoomed one, also one left of or above the origin, belongs to.
+[[nodiscard]] constexpr int floorDivide(int value, int divisor)
+{
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
 struct Rect {
     int left = 0;
     int top = 0;
@@ -58,10 +65,9 @@ struct Rect {
     }
     [[nodiscard]] constexpr Rect unscaledCover(int zoom) const
     {
-        const auto down = [zoom](int v) { return v >= 0 ? v / zoom : -((-v + zoom - 1) / zoom); };
-        const int l = down(left);
-        const int t = down(top);
-        return {l, t, down(right() + zoom - 1) - l, down(bottom() + zoom - 1) - t};
+        const int l = floorDivide(left, zoom);
+        const int t = floorDivide(top, zoom);
+        return {l, t, floorDivide(right() + zoom - 1, zoom) - l, floorDivide(bottom() + zoom - 1, zoom) - t};
     }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;

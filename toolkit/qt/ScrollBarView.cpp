@@ -15,13 +15,6 @@ namespace {
 // Qt measures a wheel's turn in eighths of a degree; a mouse wheel's click is 15 degrees.
 constexpr double EighthsPerNotch = 120;
 
-// Rounds towards minus infinity, so that a pointer dragged past the bar's
-// left or top edge stays outside it at every zoom.
-int floorDivide(int value, int divisor)
-{
-    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
-}
-
 } // namespace
 
 ScrollBarView::ScrollBarView(ScrollBar& scrollBar, QWidget* parent)
@@ -74,7 +67,8 @@ void ScrollBarView::paintEvent(QPaintEvent*)
 }
 
 // The form pixel under the pointer: a device pixel of a zoomed bar belongs
-// to the form pixel it enlarges.
+// to the form pixel it enlarges; rounded down, so that a pointer dragged
+// past the bar's left or top edge stays outside it at every zoom.
 QPoint ScrollBarView::formPoint(const QMouseEvent& event) const
 {
     const QPoint at = event.position().toPoint();
