@@ -7,7 +7,6 @@
 // state is entered from a neighbour; a change that skips positions is
 // therefore carried out as the single steps it passes over.
 #include "CurrentIndicator.h"
-#include "SceneDescription.h"
 #include "TForm1.h"
 
 #include <cassert>
@@ -56,7 +55,6 @@ void setHoleRow(TForm1& f, int top)
 
 void enterReverseBias(TForm1& f)
 {
-    f.Label1->Caption = "Napětí: -0,1V";
     showBandDiagram(f, f.Image1);
     f.Image5->Visible = true;
     f.Image6->Visible = true;
@@ -72,7 +70,6 @@ void enterReverseBias(TForm1& f)
 // The reversed battery is left as it is: it goes only on reaching 0.2 V.
 void enterZeroBias(TForm1& f)
 {
-    f.Label1->Caption = "Napětí:  0V";
     f.Timer1->Enabled = false;
     f.Timer2->Enabled = false;
     showBandDiagram(f, f.Image2);
@@ -91,7 +88,6 @@ void enterZeroBias(TForm1& f)
 
 void enterPeakCurrent(TForm1& f)
 {
-    f.Label1->Caption = "Napětí: 0,2V";
     showBandDiagram(f, f.Image3);
     f.Image33->Visible = true;
     f.Image34->Visible = true;
@@ -107,7 +103,6 @@ void enterPeakCurrent(TForm1& f)
 // The signs and the battery stay as 0.2 V or 0.6 V left them.
 void enterValley(TForm1& f)
 {
-    f.Label1->Caption = "Napětí: 0,4V";
     f.Timer2->Enabled = false;
     f.Timer3->Enabled = false;
     showBandDiagram(f, f.Image4);
@@ -120,7 +115,6 @@ void enterValley(TForm1& f)
 
 void enterDiffusion(TForm1& f)
 {
-    f.Label1->Caption = "Napětí: 0,6V";
     showBandDiagram(f, f.Image31);
     PlaceDashesForward();
     setDashesVisible(f, true);
@@ -132,6 +126,7 @@ void enterDiffusion(TForm1& f)
 
 void enterBiasState(TForm1& f, int position)
 {
+    f.Label1->Caption = f.texts().readOuts.at(position - ReversePosition);
     switch (position) {
     case ReversePosition:
         enterReverseBias(f);
@@ -151,7 +146,7 @@ void enterBiasState(TForm1& f, int position)
     default:
         assert(false && "the selector has five positions");
     }
-    f.Panel2->AccessibleDescription = sceneDescription(position);
+    f.Panel2->AccessibleDescription = f.texts().sceneDescriptions.at(position - ReversePosition);
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 // picture frame in stacking order, bottom first.
 #include "TForm1.h"
 
-#include "CommandTexts.h"
+#include "Languages.h"
 #include "PictureSet.h"
-#include "SceneDescription.h"
 
 TForm1* Form1 = nullptr;
 
@@ -79,7 +78,7 @@ TForm1::TForm1(Clock::Source now)
     Panel2 = make<Panel>(nullptr, Rect{0, 0, 873, 489}, White, Bevel::None, true);
     createFrames();
     Panel1 = make<Panel>(nullptr, Rect{0, 368, 185, 121}, SkyBlue, Bevel::Raised);
-    Label1 = make<Label>(Panel1, Rect{55, 45, 77, 19}, "Napětí:  0V", ReadOutFont, SkyBlue);
+    Label1 = make<Label>(Panel1, Rect{55, 45, 77, 19}, "", ReadOutFont, SkyBlue);
     ScrollBar1 = make<ScrollBar>(Panel1, Rect{32, 72, 121, 17}, -1, 3, 0);
     Timer1 = make<Timer>(100, false);
     Timer2 = make<Timer>(150, false);
@@ -88,14 +87,13 @@ TForm1::TForm1(Clock::Source now)
     ActiveControl = ScrollBar1;
     // A screen reader names the read-out by its text and speaks the
     // selector's value in volts; the selector's description is the read-out.
-    Label1->AccessibleDescription = "Napětí přiložené na tunelovou diodu";
-    ScrollBar1->AccessibleName = "Volba napětí";
     ScrollBar1->AccessibleValues = {-0.1, 0.0, 0.2, 0.4, 0.6};
     ScrollBar1->ValueLabel = Label1;
-    Panel2->AccessibleName = SceneName;
-    Panel2->AccessibleDescription = sceneDescription(0);  // the opening scene is that of 0 V
-    Texts = commandTexts();
     Described = Panel2;  // the help says what the picture shows now
+    for (const ProgramTexts* texts : languages())
+        Languages.push_back(texts->language);
+    OnLanguage = [this](std::size_t language) { speak(language); };
+    speak(0);
     OnCreate = bind(this, &TForm1::FormCreate);
     ScrollBar1->OnChange = bind(this, &TForm1::ScrollBar1Change);
     Timer1->OnTimer = bind(this, &TForm1::Timer1Timer);
@@ -109,4 +107,18 @@ void TForm1::createFrames()
     const PictureSet& set = pictures();
     for (const FrameRow& row : Frames)
         this->*row.frame = scene.addFrame(row.layout, set.*row.picture);
+}
+
+// Every word at once, for the scene as it stands: the read-out and the
+// description of the present state, the names, and the commands.
+void TForm1::speak(std::size_t language)
+{
+    m_texts = languages().at(language);
+    const std::size_t state = static_cast<std::size_t>(m_scenePosition + 1);  // -0.1 V first
+    Label1->Caption = m_texts->readOuts.at(state);
+    Label1->AccessibleDescription = m_texts->readOutDescription;
+    ScrollBar1->AccessibleName = m_texts->selectorName;
+    Panel2->AccessibleName = m_texts->sceneName;
+    Panel2->AccessibleDescription = m_texts->sceneDescriptions.at(state);
+    Texts = m_texts->commands;
 }

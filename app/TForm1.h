@@ -9,6 +9,7 @@
 #include "Label.h"
 #include "Panel.h"
 #include "ParticleTable.h"
+#include "ProgramTexts.h"
 #include "PictureFrame.h"
 #include "ScrollBar.h"
 #include "Timer.h"
@@ -44,8 +45,14 @@ public:
 
     void PlaceParticlesHome();
 
+    // The words of the language the form speaks now.
+    [[nodiscard]] const ProgramTexts& texts() const { return *m_texts; }
+
 private:
     void createFrames();
+    void speak(std::size_t language);  // every word, into languages()[language]
+
+    const ProgramTexts* m_texts = nullptr;
 
     // The selector position whose bias state the scene was last switched to
     // (the opening scene is that of 0). A change that skips positions steps

@@ -1,5 +1,5 @@
-// The teaching commands: pause, single ticks, slow motion, zoom, full screen
-// and help, with the texts that a menu, a toolbar and the help show of them.
+// The teaching commands: pause, single ticks, slow motion, zoom, full screen,
+// help and the program's language, with the texts that a menu, a toolbar and the help show of them.
 // The form carries out a command (Form::perform); a front end only turns
 // the rows into its own menu, toolbar or dialog.
 #pragma once
@@ -17,6 +17,7 @@ enum class Command {
     ZoomReset,
     FullScreen,      // on or off
     Help,
+    Language,        // the next language the program speaks
     Menu,            // the front end's menu of these commands, where it has one
     LeaveFullScreen, // Escape
 };
@@ -24,9 +25,9 @@ enum class Command {
 // One command as a menu, a toolbar and the help show it.
 struct CommandText {
     Command command;
-    std::string label;        // "Pozastavit"
+    std::string label;        // "Pozastavit"; for Language, the next language's own name
     std::string activeLabel;  // the label while the command is on ("Pokračovat"); empty: the same
-    std::string keys;         // the keys as a person reads them
+    std::string keys;         // the keys as a person reads them; empty where none
     std::string ariaKeys;     // the same keys as aria-keyshortcuts writes them
     std::string help;         // what it does, for the help
 };

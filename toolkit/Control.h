@@ -14,6 +14,7 @@ class Control : public Component {
 public:
     Control(Control* parent, const Rect& bounds)
         : Parent(parent)
+        , AccessibleName(*this, &Control::setAccessibleName, {})
         , AccessibleDescription(*this, &Control::setAccessibleDescription, {})
         , m_bounds(bounds)
     {
@@ -27,15 +28,23 @@ public:
     [[nodiscard]] const Rect& bounds() const { return m_bounds; }
 
     // What assistive technology announces for the control (UTF-8). An empty
-    // name leaves the control's own text, if it has one, as its name. The
-    // description may follow the program's state, so changing it is reported.
-    std::string AccessibleName;
+    // name leaves the control's own text, if it has one, as its name. Both
+    // follow the program's language, and the description its state too, so
+    // changing either is reported.
+    Property<std::string, Control> AccessibleName;
     Property<std::string, Control> AccessibleDescription;
 
 protected:
     Rect m_bounds;
 
 private:
+    void setAccessibleName(std::string name)
+    {
+        if (name == AccessibleName.get())
+            return;
+        AccessibleName.m_value = std::move(name);
+        notifyChanged();
+    }
     void setAccessibleDescription(std::string description)
     {
         if (description == AccessibleDescription.get())

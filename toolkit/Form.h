@@ -17,11 +17,20 @@
 #include "Raster.h"
 #include "Rect.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+// A language the program speaks.
+struct LanguageName {
+    std::string code;  // as a page's lang attribute has it: "cs"
+    std::string name;  // in itself, as a menu offers it: "Čeština"
+};
 
 // The help as a dialog shows it.
 struct HelpContent {
@@ -105,6 +114,24 @@ public:
     // browser's own Escape).
     void setFullScreen(bool on);
 
+    // --- The program's language ---
+    // What the program speaks, its default first.
+    std::vector<LanguageName> Languages;
+    // Set by the program: puts every word it shows or says into Languages[i].
+    std::function<void(std::size_t)> OnLanguage;
+    // Set by a front end that remembers a person's choice for the next start.
+    std::function<void(const std::string& code)> OnLanguageChosen;
+
+    [[nodiscard]] const LanguageName& language() const;
+    [[nodiscard]] const LanguageName& nextLanguage() const;  // what the Language command gives
+    [[nodiscard]] bool speaks(std::string_view code) const;
+    // The language to start in: `asked` where the person asked for one for
+    // this start (command line, address), else `stored`, else the default.
+    // Codes the program does not speak, and empty ones, are passed over. A
+    // choice asked for that differs from what would be used anyway is
+    // remembered; nothing is remembered where nobody chose.
+    void startLanguage(std::string_view asked, std::string_view stored);
+
     [[nodiscard]] bool helpShown() const { return m_helpShown; }
     [[nodiscard]] HelpContent help() const;
     void closeHelp();
@@ -124,6 +151,8 @@ protected:
 
 private:
     void setZoom(int zoom);
+    bool setLanguage(std::size_t index);
+    [[nodiscard]] std::size_t languageIndex(std::string_view code) const;
     [[nodiscard]] int fittingZoom() const;
 
     Clock m_clock;  // outlives the timers, which leave it as they go
@@ -136,4 +165,5 @@ private:
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     bool m_helpShown = false;
+    std::size_t m_language = 0;
 };

@@ -63,6 +63,11 @@ bool Form::perform(Command command)
     case Command::Help:
         m_helpShown = true;
         break;
+    case Command::Language:
+        setLanguage((m_language + 1) % Languages.size());
+        if (OnLanguageChosen)
+            OnLanguageChosen(language().code);
+        return true;
     case Command::Menu:
         OnMenu();
         return true;
@@ -102,12 +107,15 @@ bool Form::isEnabled(Command command) const
     case Command::ZoomReset: return !m_fullScreen;
     case Command::LeaveFullScreen: return m_fullScreen;
     case Command::Menu: return static_cast<bool>(OnMenu);
+    case Command::Language: return Languages.size() > 1;
     default: return true;
     }
 }
 
 const std::string& Form::label(const CommandText& text) const
 {
+    if (text.command == Command::Language && !Languages.empty())
+        return nextLanguage().name;
     return isOn(text.command) && !text.activeLabel.empty() ? text.activeLabel : text.label;
 }
 
@@ -161,8 +169,10 @@ HelpContent Form::help() const
     HelpContent content{Texts.helpTitle, Texts.helpKeysHeading, Texts.selectorKeys,
                         Texts.helpNowHeading, Described ? Described->AccessibleDescription.get() : "",
                         Texts.closeLabel};
-    for (const CommandText& text : Texts.commands)
-        content.keys.emplace_back(text.keys, text.help);
+    for (const CommandText& text : Texts.commands) {
+        if (!text.keys.empty())  // the help lists keys; the menu and the toolbar have the rest
+            content.keys.emplace_back(text.keys, text.help);
+    }
     if (OnMenu)
         content.keys.push_back(Texts.menuKeys);
     return content;

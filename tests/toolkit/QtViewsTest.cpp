@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -249,6 +250,50 @@ TEST_F(Announced, SceneIsAPictureDescribedForEachState)
         seen.push_back(picture->text(QAccessible::Description));
     }
     EXPECT_EQ(std::set<QString>(seen.begin(), seen.end()).size(), 5u);
+}
+
+// Every face follows a change of language at once, and so does the
+// language Qt reports for the program's objects.
+TEST_F(Announced, EveryNameAndTheLocaleFollowTheLanguage)
+{
+    QWidget* label = window->viewOf(m_form->Label1);
+    QWidget* scene = window->viewOf(m_form->Panel2);
+    press(Qt::Key_Right);
+    EXPECT_TRUE(QLocale().name().startsWith("cs")) << QLocale().name().toStdString();
+    ASSERT_TRUE(m_form->perform(Command::Language));
+    QApplication::processEvents();
+    EXPECT_TRUE(QLocale().name().startsWith("en")) << QLocale().name().toStdString();
+    EXPECT_EQ(face(selector())->text(QAccessible::Name), "Voltage selector");
+    EXPECT_EQ(face(selector())->text(QAccessible::Description), "Voltage: 0.2V");
+    EXPECT_EQ(face(label)->text(QAccessible::Name), "Voltage: 0.2V");
+    EXPECT_EQ(face(label)->text(QAccessible::Description), "The voltage across the tunnel diode");
+    EXPECT_TRUE(face(scene)->text(QAccessible::Name).startsWith("Tunnel diode"));
+    EXPECT_TRUE(face(scene)->text(QAccessible::Description).startsWith("0.2 V, forward bias"));
+    press(Qt::Key_Right);
+    EXPECT_EQ(face(label)->text(QAccessible::Name), "Voltage: 0.4V");
+    m_form->perform(Command::Pause);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Skrzevid – paused"));
+}
+
+// The read-out's left edge stays at 55 in every language, and its widest
+// text stays inside the panel, clear of its raised edge.
+TEST_F(Announced, EveryReadOutFitsThePanel)
+{
+    QWidget* label = window->viewOf(m_form->Label1);
+    const QWidget* panel = window->viewOf(m_form->Panel1);
+    std::set<QString> texts;
+    for (std::size_t language = 0; language < m_form->Languages.size(); ++language) {
+        for (int position = -1; position <= 3; ++position) {
+            m_form->ScrollBar1->Position = position;
+            const QRect shown = label->geometry();
+            texts.insert(static_cast<QLabel*>(label)->text());
+            EXPECT_EQ(shown.left(), 55);
+            EXPECT_LE(shown.right(), panel->width() - 3) << m_form->Label1->Caption.get();
+            EXPECT_LE(shown.bottom(), selector()->geometry().top()) << m_form->Label1->Caption.get();
+        }
+        m_form->perform(Command::Language);
+    }
+    EXPECT_EQ(texts.size(), 5 * m_form->Languages.size());
 }
 
 TEST_F(ShownForm, NothingButTheSelectorTakesTheFocusAndTabKeepsIt)
@@ -590,6 +635,7 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
         {"Původní velikost", "Ctrl+0", false, true},
         {"Celá obrazovka", "F11, F", true, true},
         {"Nápověda", "F1, ?", false, true},
+        {"English", "", false, true},  // the next language, in its own words
     };
     program.press(Qt::Key_F10, Qt::ShiftModifier);
     QMenu* menu = Program::openMenu();
@@ -598,8 +644,9 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
     for (int i = 0; i < menu->actions().size(); ++i) {
         QAction* action = menu->actions()[i];
         const Item& item = items[i];
-        // The keys in the menu's shortcut column, after a tab.
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.label) + '\t' + QString::fromUtf8(item.keys));
+        // The keys in the menu's shortcut column, after a tab, where there are any.
+        EXPECT_EQ(action->text(), *item.keys ? QString::fromUtf8(item.label) + '\t' + QString::fromUtf8(item.keys)
+                                             : QString::fromUtf8(item.label));
         EXPECT_EQ(action->isCheckable(), item.checkable) << item.label;
         EXPECT_FALSE(action->isChecked()) << item.label;
         EXPECT_EQ(action->isEnabled(), item.enabled) << item.label;
@@ -638,6 +685,10 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
     choose(3);
     EXPECT_EQ(program.form->zoom(), 2);
     EXPECT_TRUE(Program::openMenu()->actions()[4]->isEnabled());
+    choose(8);
+    EXPECT_EQ(program.form->language().code, "en");
+    EXPECT_EQ(Program::openMenu()->actions()[0]->text(), QString::fromUtf8("Resume\tSpace"));
+    EXPECT_EQ(Program::openMenu()->actions()[8]->text(), QString::fromUtf8("Čeština"));
 
     QTest::keyClick(Program::openMenu(), Qt::Key_Escape);
     EXPECT_EQ(Program::openMenu(), nullptr);
@@ -660,7 +711,7 @@ TEST(Commands, RightClickAnywhereOpensTheMenuButTheMenuKeysEventDoesNot)
         QApplication::sendEvent(widget, &click);
         QMenu* menu = Program::openMenu();
         ASSERT_NE(menu, nullptr) << widget->metaObject()->className();
-        EXPECT_EQ(menu->actions().size(), 8);
+        EXPECT_EQ(menu->actions().size(), 9);
         menu->close();
     }
     // X11 sends the menu key as a context menu event too, before the key itself.

@@ -6,7 +6,7 @@
 #include <QMenu>
 
 CommandMenuItem::CommandMenuItem(const QString& label, const QString& keys, QMenu* menu)
-    : QAction(label + u'\t' + keys, menu)
+    : QAction(keys.isEmpty() ? label : label + u'\t' + keys, menu)
     , m_label(label)
     , m_keys(keys)
     , m_menu(menu)

@@ -21,6 +21,7 @@
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
@@ -32,6 +33,7 @@ FormWindow::FormWindow(Form& form)
     , m_menu(new CommandMenu(form, this))
 {
     installAccessibleFaces();
+    followLanguage();
     setWindowTitle(QString::fromStdString(form.title()));
     setFrameShape(QFrame::NoFrame);
     // The keyboard belongs to the form's own controls: a click that brings
@@ -123,6 +125,7 @@ void FormWindow::realise(Control& control)
 // the form the screen's size may change the zoom and come back here first.
 void FormWindow::follow()
 {
+    followLanguage();
     if (m_form.fullScreen() && !m_fullScreen)
         tellScreenSize();
     setWindowTitle(QString::fromStdString(m_form.title()));
@@ -134,6 +137,17 @@ void FormWindow::follow()
             fitWindow();
     }
     followHelp();
+}
+
+// Qt's default locale is the language the accessibility bus reports for
+// the program's objects.
+void FormWindow::followLanguage()
+{
+    const std::string& code = m_form.language().code;
+    if (code == m_language)
+        return;
+    m_language = code;
+    QLocale::setDefault(code.empty() ? QLocale::system() : QLocale(QString::fromStdString(code)));
 }
 
 // Parents first, as the controls were made, so each child is placed in its

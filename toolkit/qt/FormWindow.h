@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QScrollArea>
+#include <string>
 #include <unordered_map>
 
 class CommandMenu;
@@ -40,6 +41,7 @@ protected:
 private:
     void realise(Control& control);
     void follow();
+    void followLanguage();
     void showZoom(int zoom);
     void fitWindow();
     void showFullScreenAsTheFormSays();
@@ -53,6 +55,7 @@ private:
     CommandMenu* m_menu;
     QPointer<HelpDialog> m_help;
     std::unordered_map<const Control*, ControlView*> m_views;
+    std::string m_language = "-";  // as told to Qt; none yet
     int m_zoom = 1;            // as shown
     bool m_fullScreen = false; // as shown
 };

@@ -41,7 +41,6 @@ LabelView::LabelView(Label& label, QWidget* parent)
     setTextFormat(Qt::PlainText);
     setContentsMargins(0, 0, 0, 0);
     setIndent(0);
-    setAccessibleName(QString::fromStdString(label.AccessibleName));
 
     move(label.bounds().left, label.bounds().top);
     follow();
@@ -73,5 +72,5 @@ void LabelView::follow()
 {
     setText(QString::fromStdString(m_label.Caption.get()));
     adjustSize();  // keeps the top-left corner, so longer text grows rightwards
-    setAccessibleDescription(QString::fromStdString(m_label.AccessibleDescription.get()));
+    showAccessibleText(*this, m_label);
 }

@@ -25,9 +25,8 @@ SceneView::SceneView(Panel& panel, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     (void)m_scene.takeDirtyAreas();  // Qt paints the whole view when it is first shown
     m_scene.onInvalidate = [this](const Rect&) { scheduleUpdate(); };
-    setAccessibleName(QString::fromStdString(panel.AccessibleName));
-    followDescription();
-    m_panel.Changed = [this] { followDescription(); };
+    followWords();
+    m_panel.Changed = [this] { followWords(); };
 }
 
 SceneView::~SceneView()
@@ -49,10 +48,11 @@ QAccessibleInterface* SceneView::accessibleFace()
     return new QAccessibleWidget(this, QAccessible::Graphic);
 }
 
-// The description tells what the scene shows, so it follows the state.
-void SceneView::followDescription()
+// The description tells what the scene shows, so it follows the state; both
+// follow the language.
+void SceneView::followWords()
 {
-    setAccessibleDescription(QString::fromStdString(m_panel.AccessibleDescription.get()));
+    showAccessibleText(*this, m_panel);
 }
 
 // A tick moves dozens of frames; asking Qt for each area on its own costs

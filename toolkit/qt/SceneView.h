@@ -24,7 +24,7 @@ protected:
 
 private:
     void scheduleUpdate();
-    void followDescription();
+    void followWords();
 
     Panel& m_panel;
     Scene& m_scene;

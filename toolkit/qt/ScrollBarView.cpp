@@ -25,7 +25,7 @@ ScrollBarView::ScrollBarView(ScrollBar& scrollBar, QWidget* parent)
     setGeometry(toQRect(scrollBar.bounds()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QString::fromStdString(scrollBar.AccessibleName));
+    showAccessibleText(*this, scrollBar);
     m_scrollBar.Changed = [this] { follow(); };
     m_picture = toQImage(m_scrollBar.render());
 }
@@ -52,6 +52,7 @@ void ScrollBarView::follow()
     const Raster picture = m_scrollBar.render();
     m_picture = toQImage(m_zoom == 1 ? picture : enlarged(picture, m_zoom));
     update();
+    showAccessibleText(*this, m_scrollBar);
     if (m_scrollBar.Position == m_shownPosition)
         return;
     m_shownPosition = m_scrollBar.Position;

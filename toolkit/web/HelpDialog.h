@@ -7,6 +7,7 @@
 #include "Form.h"
 #include "Listener.h"
 
+#include <utility>
 #include <vector>
 
 class HelpDialog {
@@ -22,6 +23,11 @@ public:
 private:
     Form& m_form;
     int m_dialog;
-    int m_now;  // what the picture shows, filled in as the help opens
+    int m_title = 0;
+    int m_keysHeading = 0;
+    std::vector<std::pair<int, int>> m_rows;  // the keys' cell, then what they do
+    int m_nowHeading = 0;
+    int m_now = 0;  // what the picture shows
+    int m_close = 0;
     std::vector<Listener> m_listeners;
 };

@@ -18,15 +18,14 @@ SceneCanvas::SceneCanvas(Panel& panel, int parent)
     dom_set_attribute(m_canvas, "height", std::to_string(m_scene.height()).c_str());
     dom_set_style(m_canvas, placed(panel.bounds()).c_str());
     dom_set_attribute(m_canvas, "role", "img");
-    dom_set_attribute(m_canvas, "aria-label", panel.AccessibleName.c_str());
     const std::string descriptionId = "description-" + std::to_string(m_description);
     dom_set_attribute(m_description, "id", descriptionId.c_str());
     // Hidden, so that a screen reader reads it once, as the picture's
     // description, and not again as text of the page.
     dom_set_attribute(m_description, "hidden", "");
     dom_set_attribute(m_canvas, "aria-describedby", descriptionId.c_str());
-    followDescription();
-    m_panel.Changed = [this] { followDescription(); };
+    followWords();
+    m_panel.Changed = [this] { followWords(); };
 
     (void)m_scene.takeDirtyAreas();
     draw(m_scene.bounds());
@@ -39,8 +38,9 @@ SceneCanvas::~SceneCanvas()
     m_panel.Changed = nullptr;
 }
 
-void SceneCanvas::followDescription()
+void SceneCanvas::followWords()
 {
+    dom_set_attribute(m_canvas, "aria-label", m_panel.AccessibleName.get().c_str());
     dom_set_text(m_description, m_panel.AccessibleDescription.get().c_str());
 }
 

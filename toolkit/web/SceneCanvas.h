@@ -18,7 +18,7 @@ public:
 private:
     void scheduleDraw();
     void draw(const Rect& area);
-    void followDescription();
+    void followWords();
 
     Panel& m_panel;
     Scene& m_scene;

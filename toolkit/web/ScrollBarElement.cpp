@@ -50,7 +50,6 @@ ScrollBarElement::ScrollBarElement(ScrollBar& scrollBar, int parent)
     dom_set_attribute(m_element, "role", "slider");
     dom_set_attribute(m_element, "tabindex", "0");
     dom_set_attribute(m_element, "aria-orientation", "horizontal");
-    dom_set_attribute(m_element, "aria-label", scrollBar.AccessibleName.c_str());
     dom_set_attribute(m_element, "aria-valuemin", number(scrollBar.accessibleValue(scrollBar.Min)).c_str());
     dom_set_attribute(m_element, "aria-valuemax", number(scrollBar.accessibleValue(scrollBar.Max)).c_str());
 
@@ -83,6 +82,7 @@ void ScrollBarElement::follow()
 {
     const FrameBuffer pixels = FrameBuffer::of(m_scrollBar.render(), PixelFormat::Rgba8);
     dom_put_pixels(m_canvas, pixels.data(), 0, 0, pixels.width(), pixels.height());
+    dom_set_attribute(m_element, "aria-label", m_scrollBar.AccessibleName.get().c_str());
     dom_set_attribute(m_element, "aria-valuenow",
                       number(m_scrollBar.accessibleValue(m_scrollBar.Position)).c_str());
     if (const Label* label = m_scrollBar.ValueLabel)

@@ -8,14 +8,13 @@ ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
     , m_toolbar(dom_create("div", parent, "toolbar"))
 {
     dom_set_attribute(m_toolbar, "role", "toolbar");
-    dom_set_attribute(m_toolbar, "aria-label", form.Texts.toolbarName.c_str());
     dom_set_style(m_toolbar, "display:flex;flex-wrap:wrap;gap:4px;padding:4px;");
     dom_keep_focus(m_toolbar);
     for (const CommandText& text : form.Texts.commands) {
         const int button = dom_create("button", m_toolbar, "");
         dom_set_attribute(button, "type", "button");
-        dom_set_attribute(button, "aria-keyshortcuts", text.ariaKeys.c_str());
-        dom_set_attribute(button, "title", text.keys.c_str());
+        if (!text.ariaKeys.empty())
+            dom_set_attribute(button, "aria-keyshortcuts", text.ariaKeys.c_str());
         m_buttons.push_back(button);
         m_listeners.emplace_back(button, "click", [this, command = text.command, focus] {
             m_form.perform(command);
@@ -28,10 +27,16 @@ ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
 
 void ToolbarElement::follow()
 {
+    dom_set_attribute(m_toolbar, "aria-label", m_form.Texts.toolbarName.c_str());
     for (std::size_t row = 0; row < m_buttons.size(); ++row) {
         const CommandText& text = m_form.Texts.commands[row];
         const int button = m_buttons[row];
         dom_set_text(button, m_form.label(text).c_str());
+        // The keys where it has some, else what it does.
+        dom_set_attribute(button, "title", (text.keys.empty() ? text.help : text.keys).c_str());
+        // A language's name is read in that language.
+        if (text.command == Command::Language)
+            dom_set_attribute(button, "lang", m_form.nextLanguage().code.c_str());
         if (Form::isCheckable(text))
             dom_set_attribute(button, "aria-pressed", m_form.isOn(text.command) ? "true" : "false");
         dom_set_flag(button, "disabled", !m_form.isEnabled(text.command));
