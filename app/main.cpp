@@ -1,10 +1,12 @@
 // Program entry: the application, its one window, and the event loop.
 #include "Application.h"
+#include "Languages.h"
 #include "TForm1.h"
 
 int main(int argc, char** argv)
 {
-    Application application(argc, argv, "io.github.skrzevid.Skrzevid");
+    Application application(argc, argv,
+                            {"Skrzevid", "io.github.skrzevid.Skrzevid", SKRZEVID_VERSION, languageCodes()});
     application.createForm(Form1);
     return application.run();
 }

@@ -1,12 +1,15 @@
 // Process set-up, the event loop and the default error report.
 #include "Application.h"
 
+#include "CommandLine.h"
+
 #include <QDirIterator>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QSettings>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +22,10 @@
 
 namespace {
 
-bool displayAvailable()
+bool displayAvailable(const CommandLine& line)
 {
     // An explicit platform (offscreen, vnc, ...) is the user's choice.
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+    return line.platformGiven || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
@@ -113,6 +116,15 @@ QIcon iconFromFolder(const QString& folder)
     return icon;
 }
 
+// The person's own configuration (~/.config/skrzevid/skrzevid.conf).
+// Reading it writes nothing; only a setValue does, once it goes out of scope.
+QSettings userSettings()
+{
+    return QSettings(QStringLiteral("skrzevid"), QStringLiteral("skrzevid"));
+}
+
+const auto LanguageKey = QStringLiteral("language");
+
 void reportError(const QString& title, const QString& message)
 {
     auto* box = new QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok);
@@ -160,9 +172,11 @@ void Application::useDevicePixels()
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-Application::Application(int& argc, char** argv, const char* desktopId)
+Application::Application(int& argc, char** argv, const ProgramInfo& program)
 {
-    if (!displayAvailable()) {
+    const CommandLine line = readCommandLine(argc, argv, program);
+    m_askedLanguage = line.language;
+    if (!displayAvailable(line)) {
         std::fputs("Skrzevid needs a graphical desktop, but no display was found "
                    "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
                    stderr);
@@ -173,7 +187,8 @@ Application::Application(int& argc, char** argv, const char* desktopId)
         const PlatformStart start;
         m_qapp = std::make_unique<ReportingApplication>(argc, argv);
     }
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(program.id));
+    QCoreApplication::setApplicationVersion(QString::fromStdString(program.version));
     const QIcon icon = iconFromFolder(QStringLiteral(":/window-icon"));
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
@@ -186,6 +201,10 @@ int Application::run()
     // Not the application's display name, which Qt would add to every
     // window title that does not end with it ("Skrzevid – pozastaveno").
     m_qapp->setReportTitle(QString::fromStdString(m_form->Caption));
+    m_form->OnLanguageChosen = [](const std::string& code) {
+        userSettings().setValue(LanguageKey, QString::fromStdString(code));
+    };
+    m_form->startLanguage(m_askedLanguage, userSettings().value(LanguageKey).toString().toStdString());
     m_window = std::make_unique<FormWindow>(*m_form);
     m_window->show();
     return QApplication::exec();

@@ -1,12 +1,15 @@
-// The application object: sets the process up for one picture pixel per
-// screen pixel, creates the main form, and runs the event loop until the
-// main window closes. An exception that escapes a handler is shown in a
+// The application object: reads the command line, sets the process up for
+// one picture pixel per screen pixel, creates the main form, starts it in
+// its language and runs the event loop until the main window closes. A
+// language the person chooses is kept in their configuration, written only
+// when they choose. An exception that escapes a handler is shown in a
 // message box and the loop goes on.
 #pragma once
 
 #include "AfterEvent.h"
 #include "Form.h"
 #include "FormWindow.h"
+#include "ProgramInfo.h"
 
 #include <QApplication>
 #include <functional>
@@ -16,13 +19,15 @@ class ReportingApplication;
 
 class Application {
 public:
-    // Exits with a one-sentence message if there is no display to open, or
-    // if no Qt platform can open the one there is.
-    // `desktopId` names the program's desktop entry, so that a desktop can
-    // match the window with its menu entry and icon. The images the program
+    // Answers --help and --version, and refuses a wrong command line (see
+    // CommandLine.h), before it looks for a display. Exits with a
+    // one-sentence message if there is no display to open, or if no Qt
+    // platform can open the one there is.
+    // The program's id names its desktop entry, so that a desktop can match
+    // the window with its menu entry and icon. The images the program
     // carries as resources under :/window-icon, if any, become the sizes of
     // its windows' icon.
-    Application(int& argc, char** argv, const char* desktopId);
+    Application(int& argc, char** argv, const ProgramInfo& program);
     ~Application();
 
     // Creates the main form, then raises its create event.
@@ -41,6 +46,7 @@ public:
     static void useDevicePixels();
 
 private:
+    std::string m_askedLanguage;  // on the command line
     std::unique_ptr<ReportingApplication> m_qapp;
     std::unique_ptr<Form> m_form;
     std::unique_ptr<FormWindow> m_window;  // destroyed before the form it shows

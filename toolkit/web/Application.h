@@ -1,17 +1,19 @@
-// The application object of the web page: creates the main form, puts it in
-// the page and leaves the page's event loop to run it, for as long as the
-// page is open.
+// The application object of the web page: creates the main form, starts it
+// in the language of the address (?lang=en) or the one the browser keeps
+// from a person's choice, puts it in the page and leaves the page's event
+// loop to run it, for as long as the page is open.
 #pragma once
 
 #include "Form.h"
 #include "FormPage.h"
+#include "ProgramInfo.h"
 
 #include <memory>
 
 class Application {
 public:
-    // `desktopId` names the desktop entry on the desktop; the page has none.
-    Application(int& argc, char** argv, const char* desktopId);
+    // The page has no command line; its address says what one would.
+    Application(int& argc, char** argv, const ProgramInfo& program);
 
     // Creates the main form, then raises its create event.
     template <typename F>

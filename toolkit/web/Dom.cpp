@@ -38,6 +38,27 @@ EM_JS(void, dom_set_title, (const char* text), {
     document.title = UTF8ToString(text);
 });
 
+EM_JS(void, dom_set_language, (const char* code), {
+    document.documentElement.lang = UTF8ToString(code);
+});
+
+EM_JS(void, dom_address_parameter, (const char* name, char* text, int size), {
+    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+    stringToUTF8(value || "", text, size);
+});
+
+// A browser may refuse storage (a private window, a page from disk, a
+// setting): the page then remembers nothing and goes on.
+EM_JS(void, dom_stored, (const char* key, char* text, int size), {
+    let value = null;
+    try { value = localStorage.getItem(UTF8ToString(key)); } catch (refused) {}
+    stringToUTF8(value || "", text, size);
+});
+
+EM_JS(void, dom_store, (const char* key, const char* value), {
+    try { localStorage.setItem(UTF8ToString(key), UTF8ToString(value)); } catch (refused) {}
+});
+
 // The page stays where it is: at the start its top shows, even in a window
 // too low for the selector.
 EM_JS(void, dom_focus, (int element), {

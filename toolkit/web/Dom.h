@@ -21,6 +21,15 @@ void dom_set_attribute(int element, const char* name, const char* value);
 void dom_set_flag(int element, const char* name, int on);
 void dom_set_text(int element, const char* text);
 void dom_set_title(const char* text);
+// The language of the page's words, as its lang attribute.
+void dom_set_language(const char* code);
+// A parameter of the page's address (?name=value), copied into `text`, cut
+// to fit `size` bytes; empty where there is none.
+void dom_address_parameter(const char* name, char* text, int size);
+// What the page keeps in the browser's storage under `key`, the same way;
+// empty where nothing is kept or storage is not allowed.
+void dom_stored(const char* key, char* text, int size);
+void dom_store(const char* key, const char* value);
 void dom_focus(int element);
 // Copies `width` x `height` RGBA pixels to a canvas at (x, y).
 void dom_put_pixels(int canvas, const std::uint32_t* pixels, int x, int y, int width, int height);

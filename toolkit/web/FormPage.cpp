@@ -117,6 +117,8 @@ void FormPage::follow()
 {
     m_followScheduled = false;
     dom_set_title(m_form.title().c_str());
+    if (!m_form.language().code.empty())
+        dom_set_language(m_form.language().code.c_str());
     dom_set_zoom(m_page, m_form.zoom());
     if (!m_form.fullScreen())
         dom_exit_full_screen(m_stage);
