@@ -55,7 +55,7 @@ STEPS = [
 TITLE = "Skrzevid"
 PAUSED_TITLE = "Skrzevid – pozastaveno"
 MENU_ITEMS = ["Pozastavit", "Krok", "Zpomalit", "Zvětšit", "Zmenšit", "Původní velikost",
-              "Celá obrazovka", "Nápověda"]
+              "Celá obrazovka", "Nápověda", "English"]
 HELP_HEADING = "Klávesy"
 MENU_ROLES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.RADIO_MENU_ITEM)
 

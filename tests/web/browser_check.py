@@ -9,7 +9,9 @@ interval of the running timer apart, and for none where nothing moves.
 Pause, single steps and slow motion, the zoom, the toolbar and the help are
 driven by their keys and their buttons. The page must ask the network for
 nothing, and at devicePixelRatios 1, 1.5 and 2 the screen must show the
-window one picture pixel to one device pixel.
+window one picture pixel to one device pixel. Last, the language: Czech by
+default, English from ?lang=en or the toolbar's button, kept in the
+browser's storage across reloads, with the page's lang attribute.
 
   browser_check.py <skrzevid.html> <canvas_check>
 
@@ -803,6 +805,73 @@ def check_quiet(browser, report):
         report.fail(f"the page's security policy blocked only {sorted(blocked)}")
 
 
+# The words a screen reader meets, and the language the page says they are in.
+WORDS = """() => {
+    const slider = document.querySelector('[role=slider]');
+    const scene = document.querySelector('canvas.scene');
+    const description = document.getElementById(scene.getAttribute('aria-describedby'));
+    const language = [...document.querySelectorAll('[role=toolbar] button[lang]')];
+    return {lang: document.documentElement.lang, name: slider.getAttribute('aria-label'),
+            value: slider.getAttribute('aria-valuetext'), scene: scene.getAttribute('aria-label'),
+            description: description.textContent,
+            buttons: [...document.querySelectorAll('[role=toolbar] button')].map((b) => b.textContent),
+            language: language.map((b) => [b.textContent, b.lang])};
+}"""
+
+
+def check_language(browser, report):
+    """Czech by default; ?lang=en gives English words and lang="en", which a
+    reload without the parameter keeps; the toolbar's language button and
+    ?lang=cs give Czech back, kept as well; an unknown language changes nothing."""
+    def load(address):
+        browser.driver.get(address)
+        if not page_check.wait_for_page(browser):
+            report.fail(f"{address}: the page did not open")
+            return None
+        return browser.run(WORDS)
+
+    def expect(address, lang, name, value, description, button):
+        words = load(address)
+        if words is None:
+            return False
+        want = {"lang": lang, "name": name, "value": value, "language": [[button[0], button[1]]]}
+        got = {key: words[key] for key in want}
+        if got != want or not words["description"].startswith(description):
+            report.fail(f"{address}: the page has {words}, expected {want} and a description "
+                        f"starting {description!r}")
+            return False
+        return True
+
+    english = ("en", "Voltage selector", "Voltage:  0V", "0 V: the Fermi level", ["Čeština", "cs"])
+    czech = ("cs", "Volba napětí", "Napětí:  0V", "Napětí 0 V: Fermiho hladina", ["English", "en"])
+    steps = [
+        (URL, czech, "by default"),
+        (URL + "?lang=en", english, "with ?lang=en"),
+        (URL, english, "after a reload without the parameter"),
+        (URL + "?lang=xx", english, "with a language it does not speak"),
+        (URL + "?lang=cs", czech, "with ?lang=cs"),
+        (URL, czech, "after a reload"),
+    ]
+    for address, words, when in steps:
+        if not expect(address, *words):
+            return
+        report.ok(f"{when}: lang={words[0]!r}, the slider {words[1]!r} at {words[2]!r}")
+
+    # The button, and the words that follow the state after it.
+    browser.driver.find_element("xpath", "//*[@role='toolbar']//button[@lang='en']").click()
+    browser.press(Keys.ARROW_RIGHT)
+    words = poll(lambda: browser.run(WORDS), lambda words: words["value"] == "Voltage: 0.2V", CHANGE_SECONDS)
+    if (words["lang"], words["value"]) != ("en", "Voltage: 0.2V") \
+            or not words["description"].startswith("0.2 V, forward bias") \
+            or words["buttons"][0] != "Pause" or browser.run(TITLE_NOW) != "Skrzevid":
+        report.fail(f"after the button English and Right the page has {words}")
+        return
+    if not expect(URL, *english):
+        return
+    report.ok("the button English switches the words and the lang attribute, kept after a reload; "
+              "Right then reads 'Voltage: 0.2V' with the English description")
+
+
 def main():
     # A timeout's SIGTERM too closes the browser on the way out.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
@@ -842,6 +911,12 @@ def main():
                     report.fail(f"at devicePixelRatio {ratio} the page did not open")
             finally:
                 browser.quit()
+
+        browser = Chromium(report, "language")
+        try:
+            check_language(browser, report)
+        finally:
+            browser.quit()
     except WebDriverException as error:
         report.fail(f"the browser could not be driven: {error.msg}")
     return report.finish("Chromium test")
