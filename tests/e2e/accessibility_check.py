@@ -3,10 +3,12 @@
 what the accessibility tree tells a screen reader and what the screen reader
 (Orca, logging instead of speaking) then says. Then the teaching commands:
 the frame's name while paused, the context menu's items, and the help,
-which the screen reader must read as it opens. run_accessibility_test.sh
-sets up the session and starts both.
+which the screen reader must read as it opens. All of it in the language
+the program was started in (--lang, Czech by default), which the
+accessibility bus must report too. run_accessibility_test.sh and
+run_language_test.sh set up the session and start both.
 
-  accessibility_check.py --pid PID --orca-pid PID --orca-log FILE
+  accessibility_check.py --pid PID --orca-pid PID --orca-log FILE [--lang en]
 """
 import argparse
 import math
@@ -19,18 +21,37 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
-# The selector's positions: the voltage and the read-out above the selector.
+# The selector's positions and their voltages.
 VOLTS = {-1: -0.1, 0: 0.0, 1: 0.2, 2: 0.4, 3: 0.6}
-READ_OUT = {
-    -1: "Napětí: -0,1V",
-    0: "Napětí:  0V",
-    1: "Napětí: 0,2V",
-    2: "Napětí: 0,4V",
-    3: "Napětí: 0,6V",
-}
 START = 0
+
+# What the program says in each language: the read-out above the selector by
+# position, the selector's name, the frame's name while paused, the context
+# menu's items in their order, and a word of the help that only its text holds.
+WORDS = {
+    "cs": {
+        "read_out": {-1: "Napětí: -0,1V", 0: "Napětí:  0V", 1: "Napětí: 0,2V", 2: "Napětí: 0,4V",
+                     3: "Napětí: 0,6V"},
+        "selector": "Volba napětí",
+        "paused_title": "Skrzevid – pozastaveno",
+        "menu_items": ["Pozastavit", "Krok", "Zpomalit", "Zvětšit", "Zmenšit", "Původní velikost",
+                       "Celá obrazovka", "Nápověda", "English"],
+        "help_heading": "Klávesy",
+    },
+    "en": {
+        "read_out": {-1: "Voltage: -0.1V", 0: "Voltage:  0V", 1: "Voltage: 0.2V", 2: "Voltage: 0.4V",
+                     3: "Voltage: 0.6V"},
+        "selector": "Voltage selector",
+        "paused_title": "Skrzevid – paused",
+        "menu_items": ["Pause", "Step", "Slow motion", "Zoom in", "Zoom out", "Original size",
+                       "Full screen", "Help", "Čeština"],
+        "help_heading": "Keys",
+    },
+}
+LANGUAGE = "cs"  # set from --lang
+READ_OUT = WORDS[LANGUAGE]["read_out"]
 
 # Keys and the position after each: single steps both ways, both ends with a
 # key that cannot go further, Home and End, states that come back, and Tab
@@ -50,13 +71,7 @@ STEPS = [
     ("Left", -1),
 ]
 
-# The teaching commands: the frame's name while paused, the context menu's
-# items in their order, and a word of the help that only its text holds.
 TITLE = "Skrzevid"
-PAUSED_TITLE = "Skrzevid – pozastaveno"
-MENU_ITEMS = ["Pozastavit", "Krok", "Zpomalit", "Zvětšit", "Zmenšit", "Původní velikost",
-              "Celá obrazovka", "Nápověda", "English"]
-HELP_HEADING = "Klávesy"
 MENU_ROLES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.RADIO_MENU_ITEM)
 
 APPEAR_TIMEOUT = 30  # a sanitizer build and the screen reader start slowly
@@ -140,6 +155,32 @@ def find_application(pid):
                 return application
         except GLib.Error:
             continue  # one that has just gone
+    return None
+
+
+def reported_language(pid):
+    """The language the program reports on the accessibility bus, where a
+    screen reader asks for it (Application.GetLocale: "en_US", say), cut to
+    the language: "en"."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address, = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                 GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1).unpack()
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+
+    def call(name, path, interface, method, arguments=None):
+        return bus.call_sync(name, path, interface, method, arguments, None, Gio.DBusCallFlags.NONE, -1).unpack()
+
+    names, = call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames")
+    for name in names:
+        try:
+            if name.startswith(":") and call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                             "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))[0] == pid:
+                locale, = call(name, "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Application", "GetLocale",
+                               GLib.Variant("(u)", (0,)))
+                return locale.split("_")[0]
+        except GLib.Error:
+            continue
     return None
 
 
@@ -266,13 +307,15 @@ class Session:
             fail(f"no single slider with a value for the voltage; the tree holds: {tree}")
             return False
         self.selector = sliders[0]
-        if not self.selector.get_name():
-            fail("the selector has no name")
+        if self.selector.get_name() != WORDS[LANGUAGE]["selector"]:
+            fail(f"the selector is named '{self.selector.get_name()}', expected '{WORDS[LANGUAGE]['selector']}'")
+        if (language := reported_language(self.pid)) != LANGUAGE:
+            fail(f"the program reports the language '{language}' on the accessibility bus, expected '{LANGUAGE}'")
 
         labels = by_role.get(Atspi.Role.LABEL, [])
         with_text = [label for label in labels if text_of(label) is not None]
         self.label = with_text[0] if len(with_text) == 1 else next(
-            (label for label in with_text if text_of(label).startswith("Napětí:")), None)
+            (label for label in with_text if text_of(label).startswith(READ_OUT[START].split(":")[0])), None)
         if self.label is None:
             found = ", ".join(describe(label) + (f" with the text '{text_of(label)}'" if label in with_text
                                                  else " without a Text interface") for label in labels)
@@ -388,7 +431,7 @@ class Session:
     def pause(self):
         """Space twice: the frame's name says that the animation is paused,
         and then no longer."""
-        for name in (PAUSED_TITLE, TITLE):
+        for name in (WORDS[LANGUAGE]["paused_title"], TITLE):
             subprocess.run(["xdotool", "key", "space"], check=True)
             if pump(KEY_TIMEOUT, lambda: fresh(self.frame).get_name() == name):
                 print(f"ok: Space: the frame's name is '{name}'", flush=True)
@@ -396,9 +439,11 @@ class Session:
                 fail(f"Space: the frame's name is '{self.frame.get_name()}', expected '{name}'")
 
     def menu(self):
-        """Shift+F10 opens the menu of the commands, in Czech, with its first
-        item chosen, which the screen reader reads, and the next on Down;
-        Escape closes the menu and gives the keyboard back to the selector."""
+        """Shift+F10 opens the menu of the commands, in the program's
+        language, with its first item chosen, which the screen reader reads,
+        and the next on Down; Escape closes the menu and gives the keyboard
+        back to the selector, which the screen reader names."""
+        MENU_ITEMS = WORDS[LANGUAGE]["menu_items"]
         self.menus.clear()
         mark = self.log.mark()
         subprocess.run(["xdotool", "key", "shift+F10"], check=True)
@@ -422,11 +467,19 @@ class Session:
                          f"{OrcaLog.utterances(self.log.since(mark))}")
         else:
             fail("Shift+F10 shows no menu")
+        mark = self.log.mark()
         subprocess.run(["xdotool", "key", "Escape"], check=True)
         closed = pump(KEY_TIMEOUT, lambda: self.selector_focused() and not any(
             fresh(menu).get_state_set().contains(Atspi.StateType.SHOWING) for menu in self.menus))
         if not closed:
             fail("Escape does not close the menu and give the selector the keyboard back")
+        name = WORDS[LANGUAGE]["selector"]
+        if pump(KEY_TIMEOUT, lambda: any(name in u for u in OrcaLog.utterances(self.log.since(mark)))):
+            print(f"ok: Escape: the screen reader names the selector '{name}' as it gets the focus back",
+                  flush=True)
+        else:
+            fail(f"Escape from the menu: the screen reader did not name the selector '{name}'; all it "
+                 f"said: {OrcaLog.utterances(self.log.since(mark))}")
         # What the screen reader says of the focus coming back is not the next key's.
         pump(QUIET)
 
@@ -435,6 +488,7 @@ class Session:
         Escape the selector has the keyboard again."""
         mark = self.log.mark()
         # The help's part on the picture is the scene's description now.
+        HELP_HEADING = WORDS[LANGUAGE]["help_heading"]
         wanted = [HELP_HEADING, self.scene_descriptions.get(position) or "(no description known)"]
 
         def read_out():
@@ -465,7 +519,11 @@ def main():
     parser.add_argument("--pid", type=int, required=True, help="the program's process")
     parser.add_argument("--orca-pid", type=int, required=True, help="the screen reader's process")
     parser.add_argument("--orca-log", required=True, help="the screen reader's debug log")
+    parser.add_argument("--lang", choices=sorted(WORDS), default="cs", help="the program's language")
     args = parser.parse_args()
+    global LANGUAGE, READ_OUT
+    LANGUAGE = args.lang
+    READ_OUT = WORDS[LANGUAGE]["read_out"]
     log = OrcaLog(args.orca_log)
 
     pump(APPEAR_TIMEOUT, lambda: find_application(args.pid) is not None or not alive(args.pid))
