@@ -81,6 +81,16 @@ compile() {
     as_user cmake --build "$folder" --parallel "$(nproc)" "$@"
 }
 
+# build_package <build folder>: the program alone, without the tests and
+# benchmarks, and its Debian package in <build folder>/package.
+build_package() {
+    configure "$1" -DSKRZEVID_BUILD_TESTS=OFF
+    compile "$1"
+    # Only this build's package may be left for skrzevid_*.deb to match.
+    rm -f "$1"/package/skrzevid_*.deb
+    as_user cpack --config "$1/CPackConfig.cmake" -B "$1/package"
+}
+
 # build_web <build folder>: the web page, compiled with emscripten. emcc runs
 # its JavaScript tools with node, which must find Debian's node modules even
 # where the node on the PATH is not Debian's.
