@@ -29,8 +29,9 @@ endfunction()
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 
-# The page may now load its manifest, its worker and their icons from its
-# own origin; the rest of its policy stays as strict as the single file's.
+# The page may now load its manifest, its worker and the icons from its own
+# origin (the browser fetches the manifest's icons under the page's img-src
+# too); the rest of its policy stays as strict as the single file's.
 file(READ ${PAGE} page)
 file(READ ${here}/head.html.in head)
 string(STRIP "${head}" head)
