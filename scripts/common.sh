@@ -4,7 +4,8 @@
 
 # What each command needs on a fresh Debian 12 machine. scripts/package
 # builds only; scripts/run also starts the program; scripts/web builds the
-# web page; scripts/test runs every test, the page's in a browser too.
+# web page; scripts/test runs every test, the page's in a browser too;
+# scripts/release builds the package and the page and packs the web app.
 build_packages=(
     cmake make g++ qt6-base-dev   # build
     dpkg-dev                      # dpkg-shlibdeps: the Debian package's library Depends
@@ -15,6 +16,9 @@ run_packages=(
 )
 web_packages=(
     cmake make emscripten         # the page: emcmake, and emcc with its node tools
+)
+release_packages=(
+    python3                       # the web app's zip, the same bytes wherever it is made
 )
 test_packages=(
     libgtest-dev libbenchmark-dev # tests and benchmarks
@@ -79,6 +83,16 @@ compile() {
     local folder=$1
     shift
     as_user cmake --build "$folder" --parallel "$(nproc)" "$@"
+}
+
+# build_package <build folder>: the program alone, without the tests and
+# benchmarks, and its Debian package in <build folder>/package.
+build_package() {
+    configure "$1" -DSKRZEVID_BUILD_TESTS=OFF
+    compile "$1"
+    # Only this build's package may be left for skrzevid_*.deb to match.
+    rm -f "$1"/package/skrzevid_*.deb
+    as_user cpack --config "$1/CPackConfig.cmake" -B "$1/package"
 }
 
 # build_web <build folder>: the web page, compiled with emscripten. emcc runs

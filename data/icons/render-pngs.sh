@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/hicolor"
 name=io.github.skrzevid.Skrzevid
-for size in 16 24 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 192 256 512; do
     mkdir -p "${size}x${size}/apps"
     rsvg-convert --width "$size" --height "$size" "scalable/apps/$name.svg" \
         --output "${size}x${size}/apps/$name.png"

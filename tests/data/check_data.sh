@@ -31,7 +31,7 @@ newest=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n1
 icon=$(entry Icon)
 [ "$icon" = "$id" ] || fail "Icon is '$icon', not $id"
 [ -f "$data/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
-for size in 16 24 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 192 256 512; do
     png=$data/icons/hicolor/${size}x${size}/apps/$icon.png
     if [ ! -f "$png" ]; then
         fail "no ${size}x${size} icon"

@@ -71,7 +71,7 @@ awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' "$work/contents" | sort >"$wor
     echo "/usr/share/metainfo/$id.metainfo.xml"
     echo "/usr/share/icons/hicolor/scalable/apps/$id.svg"
     echo /usr/share/doc/skrzevid/copyright
-    for size in 16 24 32 48 64 128 256; do
+    for size in 16 24 32 48 64 128 192 256 512; do
         echo "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
 } | sort >"$work/expected"
