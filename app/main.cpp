@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv)
 {
-    Application application(argc, argv, "io.github.skrzevid.Skrzevid");
+    Application application(argc, argv, SKRZEVID_APP_ID);
     application.createForm(Form1);
     return application.run();
 }
