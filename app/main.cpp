@@ -6,7 +6,7 @@
 int main(int argc, char** argv)
 {
     Application application(argc, argv,
-                            {"Skrzevid", "io.github.skrzevid.Skrzevid", SKRZEVID_VERSION, languageCodes()});
+                            {"Skrzevid", SKRZEVID_APP_ID, SKRZEVID_VERSION, languageCodes()});
     application.createForm(Form1);
     return application.run();
 }

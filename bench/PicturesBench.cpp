@@ -1,6 +1,6 @@
-// What producing the pictures costs at start-up: all eighteen, as the
-// window makes them before it is first shown, and the band diagrams alone,
-// which are most of it.
+// What drawing the pictures costs: all eighteen, as bake_pictures draws them
+// once at build time (app/BakePictures.cpp), and the band diagrams alone,
+// which are most of it. The program draws none: it starts with them baked in.
 #include "Pictures.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CPU cost of the running program: starts it on its own Xvfb screen, holds
 # each animated bias state for a while and reports the CPU time the process
-# used, then checks that it does not wake up at all while nothing animates.
+# used, all its threads together, then checks that it does not wake up at
+# all while nothing animates.
 # Then the teaching commands, each next to what it is measured against:
 # wake-ups while paused next to 0 V, slow motion next to normal speed, and
 # zoom 2 next to zoom 1, all at 0.2 V.
@@ -16,8 +17,17 @@ need_tools Xvfb xdotool
 start_xvfb
 start_program "$program"
 
-cpu_ns() { awk '{print $1}' "/proc/$app/schedstat"; }
-wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$app/status"; }
+# CPU nanoseconds and wake-ups of every thread of the process together:
+# /proc/PID/schedstat and /proc/PID/status count its main thread alone.
+cpu_ns() {
+    local total=0 ns task
+    for task in /proc/"$app"/task/*/schedstat; do
+        read -r ns _ <"$task" 2>/dev/null || continue
+        total=$(( total + ns ))
+    done
+    echo "$total"
+}
+wakeups() { cat /proc/"$app"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
 
 # Prints the CPU time of `seconds` in the present state; leaves it in $spent (ns).
 measure() {

@@ -15,13 +15,29 @@
 # FLOOR_SOURCE names another floor folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(readlink -f "${1:-build/app/skrzevid}")
+program=${1:-build/app/skrzevid}
 seconds=${2:-10}
 rounds=${3:-5}
-floor_source=$(readlink -f "${FLOOR_SOURCE:-../shared/floor}")
-first_paint=$(readlink -f build/bench/first_paint)
-[ -x "$program" ] && [ -x "$first_paint" ] || { echo "Build first: cmake --build build"; exit 1; }
-[ -f "$floor_source/main.cpp" ] || { echo "No floor at $floor_source"; exit 1; }
+floor_source=${FLOOR_SOURCE:-../shared/floor}
+first_paint=build/bench/first_paint
+# Checked before anything is resolved: readlink -f fails without a word
+# where a folder is missing, and set -e would end the script there.
+# Relative paths are the checkout's.
+for built in "$program" "$first_paint"; do
+    [ -x "$built" ] || {
+        echo "$built is missing (in $PWD): build the program and the benchmarks first, e.g. cmake --build build" >&2
+        exit 1
+    }
+done
+if [ ! -f "$floor_source/main.cpp" ] || [ ! -f "$floor_source/CMakeLists.txt" ]; then
+    echo "The floor program is missing: no main.cpp and CMakeLists.txt in $floor_source (in $PWD)." >&2
+    echo "Put the least Qt program with the same window there, or name its folder:" >&2
+    echo "  FLOOR_SOURCE=/path/to/floor $0 $*" >&2
+    exit 1
+fi
+program=$(readlink -f "$program")
+first_paint=$(readlink -f "$first_paint")
+floor_source=$(readlink -f "$floor_source")
 
 cmake -S "$floor_source" -B build/floor -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/floor >/dev/null

@@ -1,9 +1,10 @@
-// The five energy-band diagrams of the junction, drawn at start-up from their
-// descriptions below. Each holds the letters "P" and "N", the junction line,
-// the conduction- and valence-band edges (solid, 3 px) and the Fermi level
-// (dashed, 2 px). Every line runs flat on both sides of the junction; where
-// the two sides' levels differ, an S-shaped cubic bend centred on the
-// junction joins them, leaving and meeting the flat parts horizontally.
+// The five energy-band diagrams of the junction, drawn from their
+// descriptions below once, at build time (app/BakePictures.cpp). Each holds
+// the letters "P" and "N", the junction line, the conduction- and
+// valence-band edges (solid, 3 px) and the Fermi level (dashed, 2 px).
+// Every line runs flat on both sides of the junction; where the two sides'
+// levels differ, an S-shaped cubic bend centred on the junction joins them,
+// leaving and meeting the flat parts horizontally.
 #include "BandDiagrams.h"
 
 #include "Bezier.h"

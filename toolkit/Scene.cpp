@@ -6,8 +6,34 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <iterator>
 #include <utility>
+
+namespace {
+
+// Fills n pixels with one colour, eight to a step: the runs' fills are the
+// compositor's inner loop. At -O2, GCC vectorises no loop of unknown length
+// (its cheapest cost model takes no remainder loop), so std::fill would store
+// one pixel at a time; the eight stores of one step it joins into two 16-byte
+// stores at -O2 and -O3 alike, with no flags of our own.
+void fillPixels(std::uint32_t* dst, std::ptrdiff_t n, std::uint32_t colour)
+{
+    for (; n >= 8; n -= 8, dst += 8) {
+        dst[0] = colour;
+        dst[1] = colour;
+        dst[2] = colour;
+        dst[3] = colour;
+        dst[4] = colour;
+        dst[5] = colour;
+        dst[6] = colour;
+        dst[7] = colour;
+    }
+    for (; n > 0; --n)
+        *dst++ = colour;
+}
+
+} // namespace
 
 Scene::Scene(int width, int height, Rgb background)
     : m_width(width)
@@ -41,7 +67,7 @@ void Scene::compose(const Rect& area, FrameBuffer& target, int originX, int orig
     if (covering == m_frames.rend()) {
         const std::uint32_t background = pack(m_background, format);
         for (int y = clip.top; y < clip.bottom(); ++y)
-            std::fill_n(target.scanline(y - originY) + (clip.left - originX), clip.width, background);
+            fillPixels(target.scanline(y - originY) + (clip.left - originX), clip.width, background);
     }
     const auto first = covering == m_frames.rend() ? m_frames.begin() : std::prev(covering.base());
 
@@ -67,7 +93,7 @@ void Scene::compose(const Rect& area, FrameBuffer& target, int originX, int orig
             for (const Picture::Run& run : picture.rowFrom(y - frame->Top, from)) {
                 const int end = std::min<int>(run.end, to);
                 if (run.colour != key)
-                    std::fill(dst + (x - from), dst + (end - from), colours[run.colour]);
+                    fillPixels(dst + (x - from), end - x, colours[run.colour]);
                 if (end == to)
                     break;
                 x = end;

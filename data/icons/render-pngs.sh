@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Renders the hicolor PNG sizes from the SVG. The PNGs are committed, so a
-# build needs no SVG renderer; run this again after changing the SVG.
+# Renders the hicolor PNG sizes (sizes.txt) from the SVG, under the SVG's
+# name. The PNGs are committed, so a build needs no SVG renderer; run this
+# again after changing the SVG or the sizes.
 # Needs rsvg-convert (Debian package librsvg2-bin).
 set -euo pipefail
 cd "$(dirname "$0")/hicolor"
-name=io.github.skrzevid.Skrzevid
-for size in 16 24 32 48 64 128 192 256 512; do
+svgs=(scalable/apps/*.svg)
+[ ${#svgs[@]} -eq 1 ] && [ -f "${svgs[0]}" ] \
+    || { echo "Expected one SVG in $PWD/scalable/apps, found: ${svgs[*]}" >&2; exit 1; }
+name=$(basename "${svgs[0]}" .svg)
+for size in $(grep -E '^[0-9]+$' ../sizes.txt); do
     mkdir -p "${size}x${size}/apps"
     rsvg-convert --width "$size" --height "$size" "scalable/apps/$name.svg" \
         --output "${size}x${size}/apps/$name.png"

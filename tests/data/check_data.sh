@@ -3,12 +3,15 @@
 # desktop shows a blank icon, a software centre cannot launch the program, or
 # a dock cannot tell which entry a window belongs to. The validators check
 # each file alone; this checks what ties them together.
-#   check_data.sh <data_dir> <program_name> <project_version>
+#   check_data.sh <data_dir> <app_id> <program_name> <project_version> <icon_size>...
 set -euo pipefail
 data=$1
-program=$2
-version=$3
-id=io.github.skrzevid.Skrzevid
+id=$2
+program=$3
+version=$4
+shift 4
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || { echo "FAIL: no icon sizes given"; exit 1; }
 desktop=$data/$id.desktop
 metainfo=$data/$id.metainfo.xml
 failures=0
@@ -31,7 +34,7 @@ newest=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n1
 icon=$(entry Icon)
 [ "$icon" = "$id" ] || fail "Icon is '$icon', not $id"
 [ -f "$data/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
-for size in 16 24 32 48 64 128 192 256 512; do
+for size in "${sizes[@]}"; do
     png=$data/icons/hicolor/${size}x${size}/apps/$icon.png
     if [ ! -f "$png" ]; then
         fail "no ${size}x${size} icon"

@@ -5,11 +5,12 @@
 # one can, on an Xvfb screen with no window manager to lend it one, its
 # window carries the program's own icon in the sizes it builds in, each one
 # of the sizes the icon theme ships.
-#   run_no_platform_test.sh <program> <icon_dir> "<size> <size>..."
+#   run_no_platform_test.sh <program> <icon_dir> <app_id> "<size> <size>..."
 set -euo pipefail
 program=$1
 icon_dir=$2   # the hicolor folder: one <size>x<size>/apps/ folder per size
-built_in=$3
+id=$3         # the icon's name there
+built_in=$4
 # shellcheck source-path=SCRIPTDIR source=screen.sh
 source "$(dirname "$0")/screen.sh"
 failures=0
@@ -63,7 +64,7 @@ sizes=$(sed 's/^[^=]*=//' "$work/icon" | tr ',' '\n' | awk '
     END { for (at = 0; at + 1 < count; at += 2 + value[at] * value[at + 1])
               print value[at] "x" value[at + 1] }' | sort -n | paste -sd ' ')
 wanted=$(for size in $built_in; do
-    [ -f "$icon_dir/${size}x${size}/apps/io.github.skrzevid.Skrzevid.png" ] \
+    [ -f "$icon_dir/${size}x${size}/apps/$id.png" ] \
         || { echo "FAIL: the theme ships no ${size}x${size} icon" >&2; exit 1; }
     echo "${size}x${size}"
 done | sort -n | paste -sd ' ')

@@ -4,10 +4,13 @@
 # machine the test may change) it also installs the package with apt, starts
 # the program the way the desktop entry says on its own Xvfb screen, and
 # checks its window.
-#   run_package_test.sh <source_dir>
+#   run_package_test.sh <source_dir> <app_id> <icon_size>...
 set -euo pipefail
 source_dir=$1
-id=io.github.skrzevid.Skrzevid
+id=$2
+shift 2
+icon_sizes=("$@")
+[ ${#icon_sizes[@]} -gt 0 ] || { echo "FAIL: no icon sizes given"; exit 1; }
 # shellcheck source-path=SCRIPTDIR source=screen.sh
 source "$(dirname "$0")/screen.sh"
 remove_package=false
@@ -71,7 +74,7 @@ awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' "$work/contents" | sort >"$wor
     echo "/usr/share/metainfo/$id.metainfo.xml"
     echo "/usr/share/icons/hicolor/scalable/apps/$id.svg"
     echo /usr/share/doc/skrzevid/copyright
-    for size in 16 24 32 48 64 128 192 256 512; do
+    for size in "${icon_sizes[@]}"; do
         echo "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
 } | sort >"$work/expected"
