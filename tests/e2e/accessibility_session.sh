@@ -7,6 +7,8 @@
 #   python                       Debian's Python, which sees AT-SPI's bindings
 #   start_accessibility_session  starts Xvfb and all of the session
 #   start_screen_reader          starts Orca; sets $orca, its log is $work/orca.log
+#   start_active COMMAND [ARG...] starts the program, waits for its window to be
+#                                active; sets $app and $window
 #   session+=(PID)               a process of the session, stopped on exit
 #                                before the buses, the first listed first
 
@@ -141,4 +143,17 @@ sys.exit(launcher["main"]())
 ' -d braille -u "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
     orca=$!
     session=("$orca" "${session[@]}")
+}
+
+# start_active COMMAND [ARG...]: starts the program and waits until the
+# window manager has activated its window, with no click and no focus
+# request, as on any desktop; sets $app and $window.
+start_active() {
+    "$@" >"$work/program.log" 2>&1 &
+    app=$!
+    session=("$app" "${session[@]}")
+    window=$(find_window "$work/program.log")
+    for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] \
+        || { echo "FAIL: the window manager did not activate the program's window"; exit 1; }
 }

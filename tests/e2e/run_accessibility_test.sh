@@ -16,15 +16,7 @@ source "$here/screen.sh"
 source "$here/accessibility_session.sh"
 start_accessibility_session
 
-"$program" >"$work/program.log" 2>&1 &
-app=$!
-session=("$app" "${session[@]}")
-window=$(find_window "$work/program.log")
-# No click and no focus request: the window manager activates the new window
-# as on any desktop.
-for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] \
-    || { echo "FAIL: the window manager did not activate the program's window"; exit 1; }
+start_active "$program"
 
 start_screen_reader
 

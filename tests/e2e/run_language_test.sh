@@ -24,13 +24,7 @@ settings=$XDG_CONFIG_HOME/skrzevid/skrzevid.conf
 # window closed right after a key shows in a sanitizer build. That is the
 # library's; the program's own leaks are the window test's to find.
 start() {
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program" "$@" >"$work/program.log" 2>&1 &
-    app=$!
-    session=("$app" "${session[@]}")
-    window=$(find_window "$work/program.log")
-    for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] \
-        || { echo "FAIL: the window manager did not activate the program's window"; exit 1; }
+    start_active env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program" "$@"
 }
 
 # Closes the window as a window manager would; the program must end well.
