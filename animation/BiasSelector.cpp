@@ -126,7 +126,6 @@ void enterDiffusion(TForm1& f)
 
 void enterBiasState(TForm1& f, int position)
 {
-    f.Label1->Caption = f.texts().readOuts.at(position - ReversePosition);
     switch (position) {
     case ReversePosition:
         enterReverseBias(f);
@@ -146,7 +145,6 @@ void enterBiasState(TForm1& f, int position)
     default:
         assert(false && "the selector has five positions");
     }
-    f.Panel2->AccessibleDescription = f.texts().sceneDescriptions.at(position - ReversePosition);
 }
 
 } // namespace
@@ -168,4 +166,7 @@ void TForm1::ScrollBar1Change(Component*)
         enterBiasState(*this, --m_scenePosition);
     m_scenePosition = position;
     enterBiasState(*this, position);
+    // The words go with the state: a jump shows and says only where it ends.
+    showWords();
+    sayState();
 }

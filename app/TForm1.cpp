@@ -10,6 +10,11 @@ TForm1* Form1 = nullptr;
 namespace {
 
 const FontSpec ReadOutFont{{"Times New Roman", "Liberation Serif"}, 16, true};
+// The caption is read from across a classroom: a plain sans-serif face.
+const FontSpec CaptionFont{{"Liberation Sans", "DejaVu Sans"}, 15, false};
+// Five lines of the longest description, wrapped to the scene's width.
+constexpr int CaptionHeight = 104;
+constexpr int CaptionMargin = 8;
 
 NotifyEvent bind(TForm1* form, void (TForm1::*handler)(Component*))
 {
@@ -80,6 +85,9 @@ TForm1::TForm1(Clock::Source now)
     Panel1 = make<Panel>(nullptr, Rect{0, 368, 185, 121}, SkyBlue, Bevel::Raised);
     Label1 = make<Label>(Panel1, Rect{55, 45, 77, 19}, "", ReadOutFont, SkyBlue);
     ScrollBar1 = make<ScrollBar>(Panel1, Rect{32, 72, 121, 17}, -1, 3, 0);
+    Label2 = make<Label>(nullptr, Rect{0, Panel2->bounds().bottom(), Panel2->bounds().width, CaptionHeight},
+                         "", CaptionFont, White, Label::Wrap, CaptionMargin);
+    Label2->Visible = false;
     Timer1 = make<Timer>(100, false);
     Timer2 = make<Timer>(150, false);
     Timer3 = make<Timer>(150, false);
@@ -93,6 +101,7 @@ TForm1::TForm1(Clock::Source now)
     for (const ProgramTexts* texts : languages())
         Languages.push_back(texts->language);
     OnLanguage = [this](std::size_t language) { speak(language); };
+    OnAids = [this] { showWords(); };
     speak(0);
     OnCreate = bind(this, &TForm1::FormCreate);
     ScrollBar1->OnChange = bind(this, &TForm1::ScrollBar1Change);
@@ -107,18 +116,4 @@ void TForm1::createFrames()
     const PictureSet& set = pictures();
     for (const FrameRow& row : Frames)
         this->*row.frame = scene.addFrame(row.layout, set.*row.picture);
-}
-
-// Every word at once, for the scene as it stands: the read-out and the
-// description of the present state, the names, and the commands.
-void TForm1::speak(std::size_t language)
-{
-    m_texts = languages().at(language);
-    const std::size_t state = static_cast<std::size_t>(m_scenePosition + 1);  // -0.1 V first
-    Label1->Caption = m_texts->readOuts.at(state);
-    Label1->AccessibleDescription = m_texts->readOutDescription;
-    ScrollBar1->AccessibleName = m_texts->selectorName;
-    Panel2->AccessibleName = m_texts->sceneName;
-    Panel2->AccessibleDescription = m_texts->sceneDescriptions.at(state);
-    Texts = m_texts->commands;
 }

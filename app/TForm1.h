@@ -1,6 +1,7 @@
 // The main window: the scene panel with its 44 picture frames, the control
 // panel with the voltage read-out and the bias selector, the three animation
-// timers, the particle table and the handlers that drive them all.
+// timers, the particle table and the handlers that drive them all; under
+// the scene, shown when a person asks, a caption that says what it shows.
 // The handlers are defined beside the part of the program they belong to:
 // FormCreate with the particle table here, the rest under animation/.
 #pragma once
@@ -23,6 +24,7 @@ public:
     Panel* Panel1;  // the controls, over the scene's bottom-left corner
     Label* Label1;
     ScrollBar* ScrollBar1;
+    Label* Label2;  // the caption: the present state's description
     Timer* Timer1;
     Timer* Timer2;
     Timer* Timer3;
@@ -51,6 +53,10 @@ public:
 private:
     void createFrames();
     void speak(std::size_t language);  // every word, into languages()[language]
+    // The words of the state on show, in the language spoken: the read-out,
+    // the description, the caption and the names on the picture.
+    void showWords();
+    void sayState();  // to the voice, where it is on
 
     const ProgramTexts* m_texts = nullptr;
 

@@ -337,3 +337,49 @@ Raster Bands06()
 {
     return draw(FlatBand);
 }
+
+namespace {
+
+BandLines linesOf(const BandDiagram& picture)
+{
+    const Levels& l = picture.levels;
+    const int pBands = picture.bandEdges.first;
+    const int nBands = picture.bandEdges.last;
+    return {
+        .pConduction = {l.pConduction, pBands},
+        .pValence = {l.pValence, pBands},
+        .pFermi = {l.pFermi, picture.fermiLevel.first},
+        .nFermi = {l.nFermi, picture.fermiLevel.last},
+        .nConduction = {l.nConduction, nBands},
+        .nValence = {l.nValence, nBands},
+        .junctionColumns = JunctionColumns,
+        .junctionRows = JunctionRows,
+    };
+}
+
+} // namespace
+
+BandLines BandsM01Lines()
+{
+    return linesOf(ReverseBias);
+}
+
+BandLines Bands00Lines()
+{
+    return linesOf(ZeroBias);
+}
+
+BandLines Bands02Lines()
+{
+    return linesOf(PeakBias);
+}
+
+BandLines Bands04Lines()
+{
+    return linesOf(ValleyBias);
+}
+
+BandLines Bands06Lines()
+{
+    return linesOf(FlatBand);
+}

@@ -8,11 +8,16 @@
 # scripts/release builds the package and the page and packs the web app.
 build_packages=(
     cmake make g++ qt6-base-dev   # build
+    qt6-speech-dev                # the voice: Qt TextToSpeech
+    qt6-declarative-dev           # ... whose header needs QtQmlIntegration, which Debian does not pull in
     dpkg-dev                      # dpkg-shlibdeps: the Debian package's library Depends
 )
 run_packages=(
     fonts-liberation2             # the read-out's bold serif face
     qt6-wayland                   # the program on a Wayland desktop, as the package has it
+    qt6-speech-speechd-plugin     # the voice, as the package recommends it: Qt's speech-dispatcher
+    speech-dispatcher             # ... plugin, the dispatcher, and voices for Czech and English
+    speech-dispatcher-espeak-ng espeak-ng
 )
 web_packages=(
     cmake make emscripten         # the page: emcmake, and emcc with its node tools

@@ -1,5 +1,7 @@
 // The teaching commands: pause, single ticks, slow motion, zoom, full screen,
-// help and the program's language, with the texts that a menu, a toolbar and the help show of them.
+// help, the program's language, and the three aids a person may turn on (the
+// names on the picture, the caption, the voice), with the texts that a menu,
+// a toolbar, the help and the voice give of them.
 // The form carries out a command (Form::perform); a front end only turns
 // the rows into its own menu, toolbar or dialog.
 #pragma once
@@ -18,6 +20,9 @@ enum class Command {
     FullScreen,      // on or off
     Help,
     Language,        // the next language the program speaks
+    Labels,          // names on the picture and a legend, on or off
+    Caption,         // the present state's description under the picture, on or off
+    Voice,           // the program reads out what changes, on or off
     Menu,            // the front end's menu of these commands, where it has one
     LeaveFullScreen, // Escape
 };
@@ -30,6 +35,11 @@ struct CommandText {
     std::string keys;         // the keys as a person reads them; empty where none
     std::string ariaKeys;     // the same keys as aria-keyshortcuts writes them
     std::string help;         // what it does, for the help
+    // What the voice says once it is done ("pozastaveno"); for a toggle,
+    // once it is on, and `saidOff` once it is off. A "{}" stands for the
+    // zoom. Empty: nothing.
+    std::string said = {};
+    std::string saidOff = {};
 };
 
 // Everything the teaching commands show, in the program's language.
@@ -37,6 +47,10 @@ struct CommandTexts {
     std::vector<CommandText> commands;  // in menu and toolbar order
     std::string pausedTitle;            // the window title's word while paused
     std::string slowTitle;              // ... and in slow motion
+    // The voice is on, but the system has no voice for the language: the
+    // title's word, and a sentence for the help.
+    std::string noVoiceTitle;
+    std::string noVoiceNotice;
     std::string toolbarName;            // for screen readers
     std::string helpTitle;
     std::string helpKeysHeading;

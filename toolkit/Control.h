@@ -16,6 +16,7 @@ public:
         : Parent(parent)
         , AccessibleName(*this, &Control::setAccessibleName, {})
         , AccessibleDescription(*this, &Control::setAccessibleDescription, {})
+        , Visible(*this, &Control::setVisible, true)
         , m_bounds(bounds)
     {
     }
@@ -33,6 +34,8 @@ public:
     // changing either is reported.
     Property<std::string, Control> AccessibleName;
     Property<std::string, Control> AccessibleDescription;
+    // A hidden control takes no room: the form's content is what is shown.
+    Property<bool, Control> Visible;
 
 protected:
     Rect m_bounds;
@@ -50,6 +53,13 @@ private:
         if (description == AccessibleDescription.get())
             return;
         AccessibleDescription.m_value = std::move(description);
+        notifyChanged();
+    }
+    void setVisible(bool visible)
+    {
+        if (visible == Visible.get())
+            return;
+        Visible.m_value = visible;
         notifyChanged();
     }
 };

@@ -15,7 +15,7 @@ Rect Form::contentBounds() const
 {
     Rect content;
     for (const Control* control : m_controls) {
-        if (!control->Parent)
+        if (!control->Parent && control->Visible)
             content = content.united(control->bounds());
     }
     return content;

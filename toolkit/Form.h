@@ -4,9 +4,10 @@
 // plain data that handlers and tests can drive.
 //
 // The form also owns what a person may ask of the whole window: its clock
-// (pause, single ticks, slow motion), its zoom and full screen, and its
-// help. It decides all of that from keys and commands; a windowing layer
-// shows the outcome and hears of every change through Changed.
+// (pause, single ticks, slow motion), its zoom and full screen, its help,
+// and the aids that explain the picture (names on it, a caption, a voice).
+// It decides all of that from keys and commands; a windowing layer shows
+// the outcome and hears of every change through Changed.
 #pragma once
 
 #include "Clock.h"
@@ -20,6 +21,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,11 +34,21 @@ struct LanguageName {
     std::string name;  // in itself, as a menu offers it: "Čeština"
 };
 
+// What the voice is to say, in the language it is in. An empty text
+// silences it.
+struct Utterance {
+    std::string text;
+    std::string language;  // its code: "cs"
+
+    friend bool operator==(const Utterance&, const Utterance&) = default;
+};
+
 // The help as a dialog shows it.
 struct HelpContent {
     std::string title;
     std::string keysHeading;
     std::vector<std::pair<std::string, std::string>> keys;  // keys, then what they do
+    std::string notice;  // what a person must know first, as the voice that is missing; often empty
     std::string nowHeading;
     std::string now;  // what the picture shows now
     std::string close;
@@ -68,7 +80,7 @@ public:
     }
     // The controls alone, in creation order.
     [[nodiscard]] const std::vector<Control*>& controls() const { return m_controls; }
-    // The size the client area needs to show every control.
+    // The size the client area needs to show every visible control.
     [[nodiscard]] Rect contentBounds() const;
 
     // --- What a person may ask of the whole window ---
@@ -132,6 +144,35 @@ public:
     // remembered; nothing is remembered where nobody chose.
     void startLanguage(std::string_view asked, std::string_view stored);
 
+    // --- Aids that explain the picture, each off until a person asks ---
+    // The names on the picture (Labels), the caption (Caption), the voice (Voice).
+    static constexpr Command Aids[] = {Command::Labels, Command::Caption, Command::Voice};
+    // The name a choice is remembered by, and its start option: "labels".
+    [[nodiscard]] static const char* aidKey(Command aid);
+    [[nodiscard]] bool aidOn(Command aid) const;
+    // Set by the program: shows the names and the caption as the form now says.
+    std::function<void()> OnAids;
+    // Set by a front end that remembers a person's choices for the next start.
+    std::function<void(const std::string& key, bool on)> OnAidChosen;
+    // At start, as with the language: on where the person asked for it for
+    // this start, else as stored, else off. What was asked for and differs
+    // from what would be used anyway is remembered.
+    void startAid(Command aid, bool asked, std::optional<bool> stored);
+
+    // The voice: the present state whenever it changes, and the outcome of
+    // each command. It says only the latest: what a front end has not taken
+    // yet is replaced, and what it takes cancels whatever it is saying.
+    void say(std::string text);
+    // Set by a front end: called when there is something to take, which it
+    // does once the event being handled is over.
+    std::function<void()> OnUtterance;
+    [[nodiscard]] std::optional<Utterance> takeUtterance();
+    // Set by a front end once it knows: the system has no voice for the
+    // program's language (or no speech at all). The voice then stays silent,
+    // and the title and the help say why.
+    void setVoiceMissing(bool missing);
+    [[nodiscard]] bool voiceMissing() const { return m_voiceMissing; }
+
     [[nodiscard]] bool helpShown() const { return m_helpShown; }
     [[nodiscard]] HelpContent help() const;
     void closeHelp();
@@ -154,6 +195,10 @@ private:
     bool setLanguage(std::size_t index);
     [[nodiscard]] std::size_t languageIndex(std::string_view code) const;
     [[nodiscard]] int fittingZoom() const;
+    bool carryOut(Command command);
+    void setAid(Command aid, bool on);
+    void sayOutcome(Command command);
+    [[nodiscard]] bool& aidFlag(Command aid);
 
     Clock m_clock;  // outlives the timers, which leave it as they go
     std::vector<std::unique_ptr<Component>> m_components;
@@ -166,4 +211,9 @@ private:
     int m_screenHeight = 0;
     bool m_helpShown = false;
     std::size_t m_language = 0;
+    bool m_labels = false;
+    bool m_caption = false;
+    bool m_voice = false;
+    bool m_voiceMissing = false;
+    std::optional<Utterance> m_utterance;  // not yet taken
 };

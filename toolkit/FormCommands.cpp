@@ -1,5 +1,6 @@
 // What the form does with a key or a command: the clock, the zoom, full
-// screen and the help. Every front end shows the outcome, and decides none of it.
+// screen, the help, the language and the aids. Every front end shows the
+// outcome, and decides none of it; the voice says it, where it is on.
 #include "Form.h"
 
 #include <algorithm>
@@ -32,6 +33,19 @@ bool Form::perform(Command command)
 {
     if (!isEnabled(command))
         return false;
+    // A zoom that changes nothing says nothing, so that a held key at the
+    // end of the range does not repeat itself.
+    const int zoomBefore = zoom();
+    const bool zooms = command == Command::ZoomIn || command == Command::ZoomOut
+        || command == Command::ZoomReset;
+    const bool done = carryOut(command);
+    if (done && (!zooms || zoom() != zoomBefore))
+        sayOutcome(command);
+    return done;
+}
+
+bool Form::carryOut(Command command)
+{
     switch (command) {
     case Command::Pause:
         m_clock.setPaused(!m_clock.paused());
@@ -68,6 +82,13 @@ bool Form::perform(Command command)
         if (OnLanguageChosen)
             OnLanguageChosen(language().code);
         return true;
+    case Command::Labels:
+    case Command::Caption:
+    case Command::Voice:
+        setAid(command, !aidOn(command));
+        if (OnAidChosen)
+            OnAidChosen(aidKey(command), aidOn(command));
+        return true;
     case Command::Menu:
         OnMenu();
         return true;
@@ -82,6 +103,10 @@ bool Form::isOn(Command command) const
     case Command::Pause: return m_clock.paused();
     case Command::Slow: return m_clock.slow();
     case Command::FullScreen: return m_fullScreen;
+    case Command::Labels:
+    case Command::Caption:
+    case Command::Voice:
+        return aidOn(command);
     default: return false;
     }
 }
@@ -92,6 +117,9 @@ bool Form::isToggle(Command command)
     case Command::Pause:
     case Command::Slow:
     case Command::FullScreen:
+    case Command::Labels:
+    case Command::Caption:
+    case Command::Voice:
         return true;
     default:
         return false;
@@ -119,13 +147,17 @@ const std::string& Form::label(const CommandText& text) const
     return isOn(text.command) && !text.activeLabel.empty() ? text.activeLabel : text.label;
 }
 
+// Paused says more than slowed; a missing voice is said beside either.
 std::string Form::title() const
 {
+    std::string title = Caption;
     if (m_clock.paused() && !Texts.pausedTitle.empty())
-        return Caption + " – " + Texts.pausedTitle;
-    if (m_clock.slow() && !Texts.slowTitle.empty())
-        return Caption + " – " + Texts.slowTitle;
-    return Caption;
+        title += " – " + Texts.pausedTitle;
+    else if (m_clock.slow() && !Texts.slowTitle.empty())
+        title += " – " + Texts.slowTitle;
+    if (m_voice && m_voiceMissing && !Texts.noVoiceTitle.empty())
+        title += " – " + Texts.noVoiceTitle;
+    return title;
 }
 
 void Form::setZoom(int zoom)
@@ -167,8 +199,8 @@ void Form::setFullScreen(bool on)
 HelpContent Form::help() const
 {
     HelpContent content{Texts.helpTitle, Texts.helpKeysHeading, Texts.selectorKeys,
-                        Texts.helpNowHeading, Described ? Described->AccessibleDescription.get() : "",
-                        Texts.closeLabel};
+                        m_voice && m_voiceMissing ? Texts.noVoiceNotice : "", Texts.helpNowHeading,
+                        Described ? Described->AccessibleDescription.get() : "", Texts.closeLabel};
     for (const CommandText& text : Texts.commands) {
         if (!text.keys.empty())  // the help lists keys; the menu and the toolbar have the rest
             content.keys.emplace_back(text.keys, text.help);

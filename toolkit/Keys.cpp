@@ -17,7 +17,8 @@ constexpr bool IsCharacter(Key key)
 {
     switch (key) {
     case Key::Space: case Key::Period: case Key::Plus: case Key::Minus: case Key::Equals:
-    case Key::Zero: case Key::Question: case Key::S: case Key::F:
+    case Key::Zero: case Key::Question: case Key::S: case Key::F: case Key::L: case Key::D:
+    case Key::V:
         return true;
     default:
         return false;
@@ -47,6 +48,9 @@ const Row Rows[] = {
     {Key::Menu, false, false, Command::Menu},
     {Key::F10, false, true, Command::Menu},
     {Key::Escape, false, false, Command::LeaveFullScreen},
+    {Key::L, false, false, Command::Labels},
+    {Key::D, false, false, Command::Caption},
+    {Key::V, false, false, Command::Voice},
 };
 
 } // namespace

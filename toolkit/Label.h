@@ -1,5 +1,7 @@
-// A single line of text on an opaque background. Its left edge stays put and
-// its width follows the text, which the windowing layer measures.
+// Text on an opaque background. A single line keeps its left edge where the
+// layout put it and takes the width of its text, which the windowing layer
+// measures. A wrapped label keeps its bounds and wraps its text inside them,
+// a margin in from every edge.
 #pragma once
 
 #include "Control.h"
@@ -18,11 +20,17 @@ struct FontSpec {
 
 class Label : public Control {
 public:
+    // A single line.
     Label(Control* parent, const Rect& bounds, std::string caption, FontSpec font, Rgb colour)
-        : Control(parent, bounds)
-        , Caption(*this, &Label::setCaption, std::move(caption))
-        , Font(std::move(font))
-        , Color(colour)
+        : Label(parent, bounds, std::move(caption), std::move(font), colour, false, 0)
+    {
+    }
+    // Wrapped text, `margin` px in from every edge.
+    static constexpr struct Wrapped {
+    } Wrap{};
+    Label(Control* parent, const Rect& bounds, std::string caption, FontSpec font, Rgb colour,
+          Wrapped, int margin)
+        : Label(parent, bounds, std::move(caption), std::move(font), colour, true, margin)
     {
     }
 
@@ -31,8 +39,21 @@ public:
     Property<std::string, Label> Caption;  // UTF-8
     const FontSpec Font;
     const Rgb Color;
+    const bool WordWrap;
+    const int Margin;  // of wrapped text
 
 private:
+    Label(Control* parent, const Rect& bounds, std::string caption, FontSpec font, Rgb colour,
+          bool wrap, int margin)
+        : Control(parent, bounds)
+        , Caption(*this, &Label::setCaption, std::move(caption))
+        , Font(std::move(font))
+        , Color(colour)
+        , WordWrap(wrap)
+        , Margin(margin)
+    {
+    }
+
     void setCaption(std::string caption)
     {
         if (caption == Caption.get())

@@ -1,13 +1,16 @@
 // A container with a background colour and an optional raised 1-px bevel.
-// A scene panel also carries the picture frames of its scene.
+// A scene panel also carries the picture frames of its scene, and the
+// annotations laid over them, if any.
 #pragma once
 
+#include "Annotation.h"
 #include "Control.h"
 #include "ControlVisitor.h"
 #include "Raster.h"
 #include "Scene.h"
 
 #include <memory>
+#include <vector>
 
 enum class Bevel { None, Raised };
 
@@ -17,6 +20,7 @@ public:
         : Control(parent, bounds)
         , Color(colour)
         , BevelOuter(bevel)
+        , Annotations(*this, &Panel::setAnnotations, {})
         , m_scene(hasScene ? std::make_unique<Scene>(bounds.width, bounds.height, colour) : nullptr)
     {
     }
@@ -28,10 +32,22 @@ public:
 
     [[nodiscard]] Scene* scene() const { return m_scene.get(); }
 
+    // Over the scene, in its coordinates; none unless a person asks.
+    Property<std::vector<Annotation>, Panel> Annotations;
+    AnnotationFont AnnotationFace{{"Liberation Sans", "DejaVu Sans"}, 13, 9};
+
     // The panel's own pixels, its children aside: the background and the
     // bevel, top and left edges highlighted, bottom and right shadowed.
     [[nodiscard]] Raster render() const;
 
 private:
+    void setAnnotations(std::vector<Annotation> annotations)
+    {
+        if (annotations == Annotations.get())
+            return;
+        Annotations.m_value = std::move(annotations);
+        notifyChanged();
+    }
+
     std::unique_ptr<Scene> m_scene;
 };

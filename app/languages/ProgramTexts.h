@@ -1,6 +1,7 @@
-// Every word the program shows or gives a screen reader, in one language:
-// one table per language, each a file of this folder. The pictures carry
-// no words, only symbols (P, N, I/mA, U/V), the same in every language.
+// Every word the program shows, says or gives a screen reader, in one
+// language: one table per language, each a file of this folder. The
+// pictures carry no words, only symbols (P, N, I/mA, U/V), the same in
+// every language; the names laid over them when a person asks are here.
 #pragma once
 
 #include "Commands.h"
@@ -8,6 +9,24 @@
 
 #include <array>
 #include <string>
+
+// The names laid over the picture: a symbol with its subscript for each
+// line, as the language's school texts write it ("E" "C"), what it stands
+// for, and the words of the junction and the legend.
+struct PictureNameTexts {
+    struct Symbol {
+        std::string letter;
+        std::string subscript;
+        std::string meaning;  // "conduction-band edge"
+    };
+    Symbol conduction;
+    Symbol valence;
+    Symbol fermi;
+    std::string junction;
+    std::string electron;
+    std::string hole;
+    std::string operatingPoint;
+};
 
 struct ProgramTexts {
     LanguageName language;
@@ -19,5 +38,9 @@ struct ProgramTexts {
     // What the band diagram, the circuit and the characteristic show, by
     // selector position, -0.1 V first; as a physics teacher would say it.
     std::array<std::string, 5> sceneDescriptions;
+    // The voltage as the voice says it before the description, -0.1 V
+    // first: digits, which voices read well, and the unit as a word.
+    std::array<std::string, 5> spokenVoltages;
+    PictureNameTexts names;
     CommandTexts commands;  // the teaching commands, their help and the title's words
 };

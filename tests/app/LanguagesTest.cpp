@@ -25,10 +25,22 @@ std::vector<std::pair<std::string, std::string>> everyText(const ProgramTexts& t
         {"close label", t.commands.closeLabel},
         {"menu keys", t.commands.menuKeys.first},
         {"menu keys' help", t.commands.menuKeys.second},
+        {"no voice title", t.commands.noVoiceTitle},
+        {"no voice notice", t.commands.noVoiceNotice},
+        {"junction", t.names.junction},
+        {"electron", t.names.electron},
+        {"hole", t.names.hole},
+        {"operating point", t.names.operatingPoint},
     };
+    for (const auto* symbol : {&t.names.conduction, &t.names.valence, &t.names.fermi}) {
+        all.emplace_back("symbol", symbol->letter);
+        all.emplace_back("symbol's subscript", symbol->subscript);
+        all.emplace_back("symbol's meaning", symbol->meaning);
+    }
     for (std::size_t i = 0; i < t.readOuts.size(); ++i) {
         all.emplace_back("read-out " + std::to_string(i), t.readOuts[i]);
         all.emplace_back("scene description " + std::to_string(i), t.sceneDescriptions[i]);
+        all.emplace_back("spoken voltage " + std::to_string(i), t.spokenVoltages[i]);
     }
     for (const auto& [keys, help] : t.commands.selectorKeys) {
         all.emplace_back("selector keys", keys);
@@ -37,8 +49,13 @@ std::vector<std::pair<std::string, std::string>> everyText(const ProgramTexts& t
     for (const CommandText& row : t.commands.commands) {
         const std::string name = "command " + std::to_string(static_cast<int>(row.command));
         all.emplace_back(name + " help", row.help);
-        if (row.command != Command::Language)  // named by the language it gives
+        if (row.command != Command::Language)  // named by the language it gives, and says it
             all.emplace_back(name + " label", row.label);
+        // The voice says what every command but these does; a toggle, both ways.
+        if (row.command != Command::Language && row.command != Command::Menu)
+            all.emplace_back(name + " said", row.said);
+        if (Form::isToggle(row.command) && row.command != Command::Voice)  // off, the voice is silent
+            all.emplace_back(name + " said when off", row.saidOff);
     }
     return all;
 }
@@ -65,12 +82,16 @@ TEST(Languages, EveryTextHasAnEntryInEveryLanguage)
             EXPECT_EQ(row.ariaKeys, model.ariaKeys) << code << " row " << i;
             EXPECT_EQ(row.keys.empty(), model.keys.empty()) << code << " row " << i;
             EXPECT_EQ(row.activeLabel.empty(), model.activeLabel.empty()) << code << " row " << i;
+            // The zoom is said where each language says it.
+            EXPECT_EQ(row.said.find("{}") == std::string::npos, model.said.find("{}") == std::string::npos)
+                << code << " row " << i;
         }
         EXPECT_EQ(texts->commands.selectorKeys.size(), czech.commands.selectorKeys.size()) << code;
         // Five states, five different read-outs and descriptions.
         EXPECT_EQ(std::set(texts->readOuts.begin(), texts->readOuts.end()).size(), 5u) << code;
         EXPECT_EQ(std::set(texts->sceneDescriptions.begin(), texts->sceneDescriptions.end()).size(), 5u)
             << code;
+        EXPECT_EQ(std::set(texts->spokenVoltages.begin(), texts->spokenVoltages.end()).size(), 5u) << code;
     }
 }
 

@@ -634,6 +634,9 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
         {"Zmenšit", "Ctrl+minus", false, false},  // already at zoom 1
         {"Původní velikost", "Ctrl+0", false, true},
         {"Celá obrazovka", "F11, F", true, true},
+        {"Popisky", "L", true, true},
+        {"Popis stavu", "D", true, true},
+        {"Hlas", "V", true, true},
         {"Nápověda", "F1, ?", false, true},
         {"English", "", false, true},  // the next language, in its own words
     };
@@ -685,10 +688,13 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
     choose(3);
     EXPECT_EQ(program.form->zoom(), 2);
     EXPECT_TRUE(Program::openMenu()->actions()[4]->isEnabled());
-    choose(8);
+    choose(7);
+    EXPECT_TRUE(program.form->aidOn(Command::Labels));
+    EXPECT_TRUE(Program::openMenu()->actions()[7]->isChecked());
+    choose(11);
     EXPECT_EQ(program.form->language().code, "en");
     EXPECT_EQ(Program::openMenu()->actions()[0]->text(), QString::fromUtf8("Resume\tSpace"));
-    EXPECT_EQ(Program::openMenu()->actions()[8]->text(), QString::fromUtf8("Čeština"));
+    EXPECT_EQ(Program::openMenu()->actions()[11]->text(), QString::fromUtf8("Čeština"));
 
     QTest::keyClick(Program::openMenu(), Qt::Key_Escape);
     EXPECT_EQ(Program::openMenu(), nullptr);
@@ -711,7 +717,7 @@ TEST(Commands, RightClickAnywhereOpensTheMenuButTheMenuKeysEventDoesNot)
         QApplication::sendEvent(widget, &click);
         QMenu* menu = Program::openMenu();
         ASSERT_NE(menu, nullptr) << widget->metaObject()->className();
-        EXPECT_EQ(menu->actions().size(), 9);
+        EXPECT_EQ(menu->actions().size(), 12);
         menu->close();
     }
     // X11 sends the menu key as a context menu event too, before the key itself.

@@ -26,7 +26,9 @@ constexpr Name KeyNames[] = {
     {".", Key::Period},           {"+", Key::Plus},             {"-", Key::Minus},
     {"=", Key::Equals},           {"0", Key::Zero},             {"?", Key::Question},
     {"s", Key::S},                {"S", Key::S},                {"f", Key::F},
-    {"F", Key::F},                {"F1", Key::F1},              {"F10", Key::F10},
+    {"F", Key::F},                {"l", Key::L},                {"L", Key::L},
+    {"d", Key::D},                {"D", Key::D},                {"v", Key::V},
+    {"V", Key::V},                {"F1", Key::F1},              {"F10", Key::F10},
     {"Escape", Key::Escape},      {"ContextMenu", Key::Menu},
 };
 
