@@ -7,7 +7,15 @@
   page that only paints one canvas of the scene's size, alternately;
 - the CPU time of the renderer process while the -0.1 V animation runs,
   against a page that moves one 12 x 12 square on such a canvas at the same
-  100 ms tick, both open at once, so that both see the same machine.
+  100 ms tick, both open at once, so that both see the same machine;
+- the same animation with the names on the picture and the caption on
+  (?labels&caption), against the page with neither, both open at once,
+  twice, the browsers' places swapped the second time;
+- the page at rest (0 V) with the voice on (?voice), against the page with
+  it off: the renderer's CPU, its threads' wake-ups (context switches) and
+  the page's own timers. Both browsers reach a private speech-dispatcher
+  (tests/web/speech_server.py) where one is installed, so that the voice
+  has its voices.
 
   bench/web_bench.py [skrzevid.html] [--rounds N] [--seconds S]
 
@@ -16,7 +24,9 @@ The page defaults to build-web/app/skrzevid.html (scripts/web builds it).
 import argparse
 import os
 import pathlib
+import shutil
 import statistics
+import sys
 import tempfile
 import time
 
@@ -59,14 +69,30 @@ setInterval(() => {
 """
 
 
-def browser(profile):
+# Counts the page's timers as they fire, from before its own script runs.
+COUNT_TIMERS = """
+(() => {
+    const setTimeout = window.setTimeout;
+    window.timersFired = 0;
+    window.setTimeout = function (work, ...rest) {
+        return setTimeout.call(window, function () {
+            window.timersFired++;
+            return typeof work === 'function' ? work.apply(this, arguments) : undefined;
+        }, ...rest);
+    };
+})();
+"""
+
+
+def browser(profile, flags=(), environment=None):
     options = Options()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--window-size=1000,700", "--user-data-dir=" + profile):
+                 "--window-size=1000,700", "--user-data-dir=" + profile, *flags):
         options.add_argument(flag)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    service = Service("/usr/bin/chromedriver", env={**os.environ, **(environment or {})})
+    return webdriver.Chrome(service=service, options=options)
 
 
 def first_paint(driver, url):
@@ -112,6 +138,94 @@ def cpu(driver, kind):
             continue
         ticks += int(fields[11]) + int(fields[12])  # utime, stime
     return ticks / os.sysconf("SC_CLK_TCK")
+
+
+def renderer_wake_ups(driver):
+    """Context switches so far of every thread of the driver's renderer processes."""
+    switches = 0
+    for pid in descendants(driver.service.process.pid):
+        try:
+            if b"--type=renderer" not in pathlib.Path(f"/proc/{pid}/cmdline").read_bytes():
+                continue
+            for status in pathlib.Path(f"/proc/{pid}/task").glob("*/status"):
+                for line in status.read_text().splitlines():
+                    if "ctxt_switches:" in line:  # voluntary and not
+                        switches += int(line.split()[-1])
+        except OSError:
+            continue
+    return switches
+
+
+def side_by_side(pages, seconds, act=None, flags=(), environment=None):
+    """Two browsers at once, one page each; for each, over `seconds` once
+    `act(driver)` has been done: CPU seconds of its renderer and of all its
+    processes, its renderer's wake-ups, the page's timers fired, and the
+    page's title at the end."""
+    work = pathlib.Path(tempfile.mkdtemp(prefix="web-bench-pair-"))
+    drivers = []
+    try:
+        for number, url in enumerate(pages):
+            driver = browser(str(work / f"profile-{number}"), flags, environment)
+            drivers.append(driver)
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": COUNT_TIMERS})
+            driver.get(url)
+            if act:
+                act(driver)
+        time.sleep(2)  # the start's own work, the voices' arrival among it, is over
+
+        def sample(driver):
+            return (cpu(driver, "renderer"), cpu(driver, None), renderer_wake_ups(driver),
+                    driver.execute_script("return window.timersFired"))
+        before = [sample(driver) for driver in drivers]
+        time.sleep(seconds)
+        after = [sample(driver) for driver in drivers]
+        return [[later - earlier for earlier, later in zip(first, last)] + [driver.title]
+                for first, last, driver in zip(before, after, drivers)]
+    finally:
+        for driver in drivers:
+            driver.quit()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def compare_aids(page, seconds):
+    """The -0.1 V animation with the names and the caption on, and off:
+    twice, the second time with the browsers' places swapped, so that
+    neither page gains from being started first."""
+    def to_reverse_bias(driver):
+        ActionChains(driver).send_keys(Keys.ARROW_LEFT).perform()
+    aided, plain = page.as_uri() + "?labels&caption", page.as_uri()
+    first = side_by_side([aided, plain], seconds, to_reverse_bias)
+    second = side_by_side([plain, aided], seconds, to_reverse_bias)
+    on = [a + b for a, b in zip(first[0][:2], second[1][:2])]
+    off = [a + b for a, b in zip(first[1][:2], second[0][:2])]
+    for name, used, unused in [("renderer", on[0], off[0]), ("all the browser's processes", on[1], off[1])]:
+        ratio = f"{used / unused:.2f}x" if unused else "no ratio"
+        print(f"CPU of {name} at -0.1 V over 2 x {seconds:.0f} s with the names and the caption: "
+              f"{50 * used / seconds:.2f} % of a core, without {50 * unused / seconds:.2f} %: {ratio}")
+
+
+def compare_voice(page, seconds, work):
+    """The page at rest with the voice on, and off, both browsers reaching a
+    private speech server where one is installed."""
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests/web"))
+    from speech_server import SpeechServer, SpeechServerError
+    try:
+        server = SpeechServer(str(work / "speech"))
+    except SpeechServerError as error:
+        server = None
+        print(f"(no speech server: {error}; the voice finds no voices)")
+    try:
+        flags = ["--enable-speech-dispatcher"] if server else []
+        environment = {"SPEECHD_ADDRESS": server.address} if server else None
+        on, off = side_by_side([page.as_uri() + "?voice", page.as_uri()], seconds, flags=flags,
+                               environment=environment)
+    finally:
+        if server:
+            server.close()
+    print(f"at rest (0 V) over {seconds:.0f} s, voice on / off: renderer CPU {100 * on[0] / seconds:.2f} / "
+          f"{100 * off[0] / seconds:.2f} % of a core, all processes {100 * on[1] / seconds:.2f} / "
+          f"{100 * off[1] / seconds:.2f} %, renderer wake-ups {on[2]} / {off[2]}, page timers {on[3]} / {off[3]}; "
+          f"the title with the voice on: {on[4]!r}")
 
 
 def main():
@@ -160,6 +274,9 @@ def main():
         used = [100 * (after[name][i] - before[name][i]) / args.seconds for i in range(2)]
         print(f"CPU of {name} at -0.1 V over {args.seconds:.0f} s: {used[0]:.2f} % of a core, "
               f"one-square page {used[1]:.2f} %: {used[0] / used[1]:.2f}x")
+
+    compare_aids(page, args.seconds)
+    compare_voice(page, args.seconds, work)
 
 
 if __name__ == "__main__":

@@ -9,89 +9,20 @@ X screen.
 
 What it read and wrote is kept in a folder that it names when a check fails.
 """
-import json
 import os
 import pathlib
 import signal
-import socket
-import subprocess
 import sys
 
-from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.webkitgtk.options import Options
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
+from drivers import BrowserError, WebKit  # noqa: E402
 from page_check import Path, Report  # noqa: E402
 
 PAGE, CANVAS_CHECK = sys.argv[1:3]
 URL = pathlib.Path(PAGE).resolve().as_uri()
-BROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-START_SECONDS = 30  # for the driver to listen
-
-
-class BrowserError(Exception):
-    pass
-
-
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
-
-
-def listening(port):
-    try:
-        socket.create_connection(("127.0.0.1", port), timeout=1).close()
-        return True
-    except OSError:
-        return False
-
-
-class WebKit:
-    """WebKitWebDriver, and through it one MiniBrowser window."""
-
-    def __init__(self, report):
-        port = free_port()
-        with open(os.path.join(report.work, "driver.log"), "w") as log:
-            self.process = subprocess.Popen(["WebKitWebDriver", f"--port={port}"],
-                                            stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
-        self.driver = None
-        try:
-            def up():
-                if self.process.poll() is not None:
-                    raise BrowserError(f"WebKitWebDriver ended with status {self.process.returncode}")
-                return listening(port)
-            if not page_check.poll(up, bool, START_SECONDS):
-                raise BrowserError(f"WebKitWebDriver did not listen within {START_SECONDS} s")
-            options = Options()
-            options.binary_location = BROWSER
-            options.add_argument("--automation")
-            self.driver = webdriver.Remote(command_executor=f"http://127.0.0.1:{port}", options=options)
-        except BaseException:
-            self.close()
-            raise
-
-    def close(self):
-        if self.driver is not None:
-            try:
-                self.driver.quit()
-            except WebDriverException:
-                pass
-        self.process.terminate()
-        page_check.end_process_group(self.process, 10)
-
-    # A page, as page_check drives it
-
-    def run(self, function):
-        return json.loads(self.driver.execute_script(f"return JSON.stringify(({function})())"))
-
-    def press(self, key):
-        ActionChains(self.driver).send_keys(key).perform()
-
-
 def main():
     # A timeout's SIGTERM too closes the browser and its driver on the way out.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))

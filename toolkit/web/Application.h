@@ -1,7 +1,8 @@
 // The application object of the web page: creates the main form, starts it
 // in the language of the address (?lang=en) or the one the browser keeps
-// from a person's choice, puts it in the page and leaves the page's event
-// loop to run it, for as long as the page is open.
+// from a person's choice, with the aids the address asks for (?labels,
+// ?caption, ?voice) or the browser keeps, puts it in the page and leaves the
+// page's event loop to run it, for as long as the page is open.
 #pragma once
 
 #include "Form.h"

@@ -22,6 +22,10 @@ EM_JS(void, dom_set_style, (int element, const char* css), {
     Module.elements[element].style.cssText = UTF8ToString(css);
 });
 
+EM_JS(void, dom_set_style_property, (int element, const char* name, const char* value), {
+    Module.elements[element].style.setProperty(UTF8ToString(name), UTF8ToString(value));
+});
+
 EM_JS(void, dom_set_attribute, (int element, const char* name, const char* value), {
     Module.elements[element].setAttribute(UTF8ToString(name), UTF8ToString(value));
 });
@@ -32,6 +36,20 @@ EM_JS(void, dom_set_flag, (int element, const char* name, int on), {
 
 EM_JS(void, dom_set_text, (int element, const char* text), {
     Module.elements[element].textContent = UTF8ToString(text);
+});
+
+// Its nodes have no handle: they go with the element's next dom_set_text.
+EM_JS(void, dom_append_text, (int element, const char* text, const char* tag, const char* css), {
+    const content = UTF8ToString(text);
+    const name = UTF8ToString(tag);
+    if (!name) {
+        Module.elements[element].appendChild(document.createTextNode(content));
+        return;
+    }
+    const child = document.createElement(name);
+    child.style.cssText = UTF8ToString(css);
+    child.textContent = content;
+    Module.elements[element].appendChild(child);
 });
 
 EM_JS(void, dom_set_title, (const char* text), {
@@ -45,6 +63,10 @@ EM_JS(void, dom_set_language, (const char* code), {
 EM_JS(void, dom_address_parameter, (const char* name, char* text, int size), {
     const value = new URLSearchParams(location.search).get(UTF8ToString(name));
     stringToUTF8(value || "", text, size);
+});
+
+EM_JS(int, dom_has_address_parameter, (const char* name), {
+    return new URLSearchParams(location.search).has(UTF8ToString(name));
 });
 
 // A browser may refuse storage (a private window, a page from disk, a

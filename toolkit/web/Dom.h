@@ -16,16 +16,24 @@ extern "C" {
 // A new element of `tag` with the class `className`, the last child of `parent`.
 int dom_create(const char* tag, int parent, const char* className);
 void dom_set_style(int element, const char* css);
+// One property of the element's style, the others as they are.
+void dom_set_style_property(int element, const char* name, const char* value);
 void dom_set_attribute(int element, const char* name, const char* value);
 // A boolean attribute (disabled, hidden): present where `on`, else absent.
 void dom_set_flag(int element, const char* name, int on);
 void dom_set_text(int element, const char* text);
+// Appends `text` to the element's content: as a text node, or where `tag` is
+// not empty in a new child of that tag with the style `css`. Either is the
+// text as it is, never read as markup.
+void dom_append_text(int element, const char* text, const char* tag, const char* css);
 void dom_set_title(const char* text);
 // The language of the page's words, as its lang attribute.
 void dom_set_language(const char* code);
 // A parameter of the page's address (?name=value), copied into `text`, cut
 // to fit `size` bytes; empty where there is none.
 void dom_address_parameter(const char* name, char* text, int size);
+// Whether the address has the parameter, with a value or none (?labels).
+[[nodiscard]] int dom_has_address_parameter(const char* name);
 // What the page keeps in the browser's storage under `key`, the same way;
 // empty where nothing is kept or storage is not allowed.
 void dom_stored(const char* key, char* text, int size);

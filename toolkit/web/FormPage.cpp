@@ -30,6 +30,7 @@ FormPage::FormPage(Form& form)
     , m_stage(dom_create("div", 0, "stage"))
     , m_frame(dom_create("div", m_stage, "frame"))
     , m_page(dom_create("div", m_frame, "form"))
+    , m_voice(form)
     , m_clock(form.clock())
 {
     // Shrunk to the form at the top left of the page; over the whole screen
@@ -37,10 +38,10 @@ FormPage::FormPage(Form& form)
     // where it is larger. The frame is the zoomed form's size, unzoomed.
     dom_set_style(m_stage, "display:flex;width:max-content;background:#fff;");
     dom_set_style(m_frame, "flex:none;margin:auto;");
-    const Rect size = form.contentBounds();
+    m_size = form.contentBounds();
     // Whatever the zoom, a canvas shows each of its pixels as a square.
     dom_set_style(m_page, ("position:relative;overflow:hidden;width:"
-                           + std::to_string(size.right()) + "px;height:" + std::to_string(size.bottom())
+                           + std::to_string(m_size.right()) + "px;height:" + std::to_string(m_size.bottom())
                            + "px;background:" + cssColour(form.Color) + ";image-rendering:pixelated;")
                               .c_str());
     dom_set_zoom(m_page, form.zoom());
@@ -116,6 +117,7 @@ void FormPage::scheduleFollow()
 void FormPage::follow()
 {
     m_followScheduled = false;
+    followSize();
     dom_set_title(m_form.title().c_str());
     if (!m_form.language().code.empty())
         dom_set_language(m_form.language().code.c_str());
@@ -126,6 +128,22 @@ void FormPage::follow()
         m_form.setFullScreen(false);
     m_toolbar->follow();
     m_help->follow();
+    m_voice.follow();
+}
+
+// The box takes the form's new content size. In full screen the zoom that
+// fits the screen depends on it, and the form works that out only when it
+// learns the screen's size, so it learns it again.
+void FormPage::followSize()
+{
+    const Rect size = m_form.contentBounds();
+    if (size == m_size)
+        return;
+    m_size = size;
+    dom_set_style_property(m_page, "width", (std::to_string(size.right()) + "px").c_str());
+    dom_set_style_property(m_page, "height", (std::to_string(size.bottom()) + "px").c_str());
+    if (m_form.fullScreen())
+        measureScreen();
 }
 
 // One element per kind of control, in its parent's element.

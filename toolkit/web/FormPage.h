@@ -2,11 +2,12 @@
 // scaled so that one of its pixels is zoom x zoom device pixels, holding one
 // element per control at its layout position; below it the toolbar of the
 // teaching commands, and the help as a dialog. The form's clock gets its
-// wake-ups from the page. Only the controls that take the keyboard focus
-// take it from a click.
+// wake-ups from the page, and its voice the page's speech. Only the
+// controls that take the keyboard focus take it from a click.
 //
-// The page follows what the form says: its title, its zoom, full screen
-// (the box centred on white over the whole screen) and the help. Every key
+// The page follows what the form says: its title, its size (a control
+// shown or hidden), its zoom, full screen (the box centred on white over
+// the whole screen), the help and the voice's language. Every key
 // while the focus is in the form goes to the form, and so does the
 // browser's own leaving of full screen.
 #pragma once
@@ -20,6 +21,7 @@
 #include "PanelElement.h"
 #include "SceneCanvas.h"
 #include "ScrollBarElement.h"
+#include "Speaker.h"
 #include "ToolbarElement.h"
 
 #include <memory>
@@ -38,6 +40,7 @@ private:
     void realise(Control& control);
     bool onKey();
     void measureScreen();
+    void followSize();
     void scheduleFollow();
     void follow();
 
@@ -53,6 +56,8 @@ private:
     int m_focus = DomBody;  // the element of the control that has the focus from the start, if any
     std::unique_ptr<ToolbarElement> m_toolbar;
     std::unique_ptr<HelpDialog> m_help;
+    Speaker m_voice;
+    Rect m_size;  // the form's content as the box has it now
     bool m_followScheduled = false;
     std::vector<Listener> m_listeners;
     ClockDriver m_clock;

@@ -17,6 +17,8 @@ HelpDialog::HelpDialog(Form& form, int parent, int focus)
     dom_set_attribute(m_title, "id", titleId.c_str());
     dom_set_style(m_title, "margin-top:0;");
     dom_set_attribute(m_dialog, "aria-labelledby", titleId.c_str());
+    m_notice = dom_create("p", m_dialog, "notice");
+    dom_set_flag(m_notice, "hidden", 1);
 
     m_keysHeading = dom_create("h3", m_dialog, "");
     const int rows = dom_create("tbody", dom_create("table", m_dialog, ""), "");
@@ -51,6 +53,8 @@ void HelpDialog::follow()
     }
     const HelpContent help = m_form.help();
     dom_set_text(m_title, help.title.c_str());
+    dom_set_text(m_notice, help.notice.c_str());
+    dom_set_flag(m_notice, "hidden", help.notice.empty());
     dom_set_text(m_keysHeading, help.keysHeading.c_str());
     assert(help.keys.size() == m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {

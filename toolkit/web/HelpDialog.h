@@ -1,5 +1,7 @@
-// The form's help as a modal <dialog>: its title, a table of the keys and
-// what each does, and what the picture shows at the moment it opens. The
+// The form's help as a modal <dialog>: its title, what a person must know
+// first where there is something (as a voice that is missing), a table of
+// the keys and what each does, and what the picture shows at the moment it
+// opens. The
 // browser closes it (Escape, or its close button); the form then hears that
 // it is closed, and the keyboard focus goes back to the form's control.
 #pragma once
@@ -24,6 +26,7 @@ private:
     Form& m_form;
     int m_dialog;
     int m_title = 0;
+    int m_notice = 0;  // hidden while the form has nothing to say first
     int m_keysHeading = 0;
     std::vector<std::pair<int, int>> m_rows;  // the keys' cell, then what they do
     int m_nowHeading = 0;

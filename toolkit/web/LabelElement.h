@@ -1,6 +1,7 @@
-// A label in the page: one line of text on an opaque background, in its own
-// font. Its left edge stays where the layout put it and its width follows
-// the text.
+// A label in the page: text on an opaque background, in its own font. A
+// single line keeps its left edge where the layout put it and its width
+// follows the text; wrapped text fills the label's bounds, a margin in from
+// every edge. A hidden label is not in the page's layout, nor read.
 #pragma once
 
 #include "Label.h"

@@ -12,6 +12,7 @@ SceneCanvas::SceneCanvas(Panel& panel, int parent)
     , m_scene(*panel.scene())
     , m_canvas(dom_create("canvas", parent, "scene"))
     , m_description(dom_create("div", parent, "description"))
+    , m_names(panel, parent)
     , m_band(1, 1, PixelFormat::Rgba8)
 {
     dom_set_attribute(m_canvas, "width", std::to_string(m_scene.width()).c_str());
@@ -25,7 +26,10 @@ SceneCanvas::SceneCanvas(Panel& panel, int parent)
     dom_set_attribute(m_description, "hidden", "");
     dom_set_attribute(m_canvas, "aria-describedby", descriptionId.c_str());
     followWords();
-    m_panel.Changed = [this] { followWords(); };
+    m_panel.Changed = [this] {
+        followWords();
+        m_names.follow();
+    };
 
     (void)m_scene.takeDirtyAreas();
     draw(m_scene.bounds());

@@ -2,9 +2,10 @@
 // pixels the form's box shows as zoom x zoom device pixels. What the frames
 // change is drawn again, and only that, once the event that changed it is
 // handled. For screen readers the canvas is a picture with a name and the
-// scene's description.
+// scene's description. Over it lie the names the panel gives its picture.
 #pragma once
 
+#include "AnnotationLayer.h"
 #include "FrameBuffer.h"
 #include "Panel.h"
 
@@ -24,6 +25,7 @@ private:
     Scene& m_scene;
     int m_canvas;
     int m_description;
+    AnnotationLayer m_names;
     FrameBuffer m_band;  // one band of an area at a time, reused
     bool m_drawScheduled = false;
 };

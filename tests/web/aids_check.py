@@ -1,0 +1,547 @@
+#!/usr/bin/python3
+"""The aids that explain the picture, in headless Chromium or Firefox, held
+to the native core's table of their places and words (names_table):
+
+- the names on the picture: in several states, both languages and at zooms
+  1 and 2, each element has its box of the table in form pixels, its runs
+  (the subscripts as <sub>), its text at the anchor that its alignment says
+  and within its box, each disc round and of its colour; on the screen the
+  window differs from the scene's canvas only inside the names' boxes; a
+  screen reader does not meet them;
+- the caption: hidden at first; then the state's description in the
+  table's box under the scene, readable and not announced, the form's box
+  grown by its height and shrunk back, the toolbar still below it; at zoom 2
+  too, and in Chromium in full screen, whose zoom is again the largest that
+  fits the form as it now is;
+- the switches: the keys L, D and V and their buttons, aria-pressed following;
+- the choices: kept across a reload, and taken from ?labels&caption.
+
+  aids_check.py chromium|firefox <skrzevid.html> <names_table>
+
+What it read and wrote is kept in a folder that it names when a check fails.
+"""
+import base64
+import json
+import os
+import pathlib
+import signal
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_check  # noqa: E402
+from drivers import BrowserError, Chromium, Firefox  # noqa: E402
+from page_check import (ARROW_LEFT, ARROW_RIGHT, CAPTIONS, CHANGE_SECONDS, END, HOME, SCENE, Report,  # noqa: E402
+                        png_pixels, poll, rgba_to_rgb)
+from selenium.common.exceptions import WebDriverException  # noqa: E402
+
+ENGINE, PAGE, NAMES_TABLE = sys.argv[1:4]
+URL = pathlib.Path(PAGE).resolve().as_uri()
+FORM_WIDTH = SCENE[0]
+CONTROLS = (0, 368, 185, 121)  # the panel of the read-out and the selector, over the scene's corner
+AIDS = {"L": "names", "D": "caption", "V": "voice"}  # each aid's key, as aria-keyshortcuts names it
+SLIDER = "document.querySelector('[role=slider]')"
+# The read-out at each position, in Czech and in English.
+READ_OUTS = {position: (caption, caption.replace("Napětí", "Voltage").replace(",", "."))
+             for position, caption in CAPTIONS.items()}
+# Where a text may lie beyond its anchor, in form pixels: the browser puts
+# a line on whole device pixels.
+ANCHOR_SLACK = 1.0
+
+# Everything the page shows of the aids, in page (CSS) pixels from the
+# form's top-left corner; `zoom` is the form's, by its width on the page.
+FACTS = """() => {
+    const form = document.querySelector('.form');
+    const origin = form.getBoundingClientRect();
+    const zoom = origin.width / %d;
+    const local = (r) => [(r.left - origin.left) / zoom, (r.top - origin.top) / zoom,
+                          r.width / zoom, r.height / zoom];
+    const layer = document.querySelector('.names');
+    const names = [...layer.children].filter((e) => !layer.hidden && getComputedStyle(e).display !== 'none')
+        .map((e) => {
+            const parts = {text: '', subscript: '', after: ''};
+            const subscripts = [];
+            for (const node of e.childNodes) {
+                if (node.nodeName === 'SUB') {
+                    parts.subscript += node.textContent;
+                    subscripts.push(getComputedStyle(node).fontSize);
+                } else {
+                    parts[parts.subscript ? 'after' : 'text'] += node.textContent;
+                }
+            }
+            const all = document.createRange();
+            all.selectNodeContents(e);
+            const first = document.createRange();
+            if (e.firstChild && e.firstChild.nodeType === Node.TEXT_NODE)
+                first.selectNodeContents(e.firstChild);
+            const style = getComputedStyle(e);
+            return {box: local(e.getBoundingClientRect()), ...parts, subscripts, fontSize: style.fontSize,
+                    background: style.backgroundColor, radius: style.borderRadius,
+                    fit: [e.scrollWidth, e.clientWidth, e.scrollHeight, e.clientHeight],
+                    ink: e.childNodes.length ? local(all.getBoundingClientRect()) : null,
+                    line: e.firstChild ? local(first.getBoundingClientRect()) : null};
+        });
+    const caption = document.querySelector('.label.wrapped');
+    const describedBy = document.querySelector('canvas.scene').getAttribute('aria-describedby');
+    const toolbar = document.querySelector('[role=toolbar]').getBoundingClientRect();
+    return {
+        zoom, form: [origin.width, origin.height], names,
+        layerHidden: !!layer.closest('[aria-hidden=true]'),
+        caption: caption && {
+            shown: getComputedStyle(caption).display !== 'none', box: local(caption.getBoundingClientRect()),
+            text: caption.textContent, fit: [caption.scrollHeight, caption.clientHeight],
+            announced: !!caption.closest('[aria-live]'), hidden: !!caption.closest('[aria-hidden=true]')},
+        description: document.getElementById(describedBy).textContent,
+        toolbarTop: toolbar.top - origin.top, formBottom: origin.height,
+        fullScreen: !!document.fullscreenElement,
+        lang: document.documentElement.lang,
+        readOut: document.querySelector('.label').textContent,
+    };
+}""" % FORM_WIDTH
+
+PRESSED = """() => Object.fromEntries(['L', 'D', 'V'].map((key) => [key,
+    document.querySelector(`[role=toolbar] button[aria-keyshortcuts="${key}"]`).getAttribute('aria-pressed')]))"""
+BUTTON_CENTRE = """() => { const b = document.querySelector('[role=toolbar] button[%s]').getBoundingClientRect();
+                           return [b.left + b.width / 2, b.top + b.height / 2]; }"""
+CANVAS = """() => {
+    const canvas = document.querySelector('canvas.scene');
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    const box = document.querySelector('.form').getBoundingClientRect();
+    return [btoa(text), box.left, box.top, devicePixelRatio];
+}"""
+
+
+def load_table():
+    lines = subprocess.run([NAMES_TABLE], capture_output=True, text=True, check=True).stdout.splitlines()
+    return {(row["language"], row["position"]): row for row in map(json.loads, lines)}
+
+
+def css_colour(rgb):
+    return "rgb(%d, %d, %d)" % tuple(rgb)
+
+
+def near(a, b, slack=0.05):
+    return all(abs(x - y) <= slack for x, y in zip(a, b))
+
+
+def name_problems(shown, wanted, zoom):
+    """What is wrong with one name element against its row of the table."""
+    label = wanted.get("text", "") + wanted.get("subscript", "") + wanted.get("after", "") or "a disc"
+    box = wanted["box"]
+    problems = []
+    if not near(shown["box"], box):
+        problems.append(f"{label!r} lies at {[round(v, 2) for v in shown['box']]}, not {box}")
+    if "disc" in wanted:
+        if shown["background"] != css_colour(wanted["disc"]) or shown["radius"] != "50%" or shown["ink"]:
+            problems.append(f"the disc at {box} is {shown['background']}, radius {shown['radius']}, "
+                            f"not a circle of {css_colour(wanted['disc'])}")
+        return problems
+    parts = {key: shown[key] for key in ("text", "subscript", "after")}
+    if parts != {key: wanted[key] for key in parts}:
+        problems.append(f"{label!r} shows as {parts}")
+    scroll_width, client_width, scroll_height, client_height = shown["fit"]
+    if scroll_width > client_width or scroll_height > client_height:
+        problems.append(f"{label!r} does not fit its box: scroll {scroll_width} x {scroll_height}, "
+                        f"client {client_width} x {client_height}")
+    if zoom == 1 and (shown["fontSize"] != "13px" or any(size != "9px" for size in shown["subscripts"])):
+        problems.append(f"{label!r} is set in {shown['fontSize']}, its subscripts in {shown['subscripts']}")
+    if not shown["ink"] or not shown["line"]:
+        return problems + [f"{label!r} shows no text of its own"]
+    left, _, width, _ = shown["ink"]
+    right = left + width
+    if left < box[0] - 0.5 or right > box[0] + box[2] + 0.5:
+        problems.append(f"{label!r} runs from {left:.1f} to {right:.1f}, out of its box {box}")
+    anchor_x = {"left": box[0], "centre": box[0] + box[2] // 2, "right": box[0] + box[2]}[wanted["align"]]
+    at = {"left": left, "centre": (left + right) / 2, "right": right}[wanted["align"]]
+    _, line_top, _, line_height = shown["line"]
+    anchor_y = box[1] + box[3] // 2
+    middle = line_top + line_height / 2
+    if abs(at - anchor_x) > ANCHOR_SLACK or abs(middle - anchor_y) > ANCHOR_SLACK:
+        problems.append(f"{label!r} ({wanted['align']}) is at ({at:.1f}, {middle:.1f}), "
+                        f"not at its anchor ({anchor_x}, {anchor_y})")
+    return problems
+
+
+class Checks:
+    """The page in one browser, read and driven, held to the core's table."""
+
+    def __init__(self, browser, report, table):
+        self.browser, self.report, self.table = browser, report, table
+
+    def facts(self):
+        return self.browser.run(FACTS)
+
+    def wait_for(self, until, what):
+        """The page's facts once `until(facts)` holds, or None after a failure."""
+        facts = poll(self.facts, until, CHANGE_SECONDS)
+        if not until(facts):
+            caption = facts["caption"]
+            shown = {"lang": facts["lang"], "read-out": facts["readOut"], "zoom": facts["zoom"],
+                     "form": facts["form"], "names": len(facts["names"]),
+                     "caption": caption["text"][:40] + "..." if caption["shown"] else None}
+            self.report.fail(f"{what}: the page did not follow within {CHANGE_SECONDS} s; it shows {shown}")
+            return None
+        return facts
+
+    def position(self, facts):
+        return next(position for position, texts in READ_OUTS.items() if facts["readOut"] in texts)
+
+    def press(self, key, ctrl=False):
+        self.browser.press(key, ctrl)
+
+    def click(self, selector):
+        self.browser.click(*self.browser.run(BUTTON_CENTRE % selector))
+
+    def focused(self):
+        return self.browser.run(f"() => document.activeElement === {SLIDER}")
+
+    def go(self, name, key, position):
+        """A key that moves the selector to `position`."""
+        self.press(key)
+        want = READ_OUTS[position]
+        shown = poll(lambda: self.browser.run(f"() => {SLIDER}.getAttribute('aria-valuetext')"),
+                     lambda text: text in want, CHANGE_SECONDS)
+        if shown not in want:
+            self.report.fail(f"{name}: the selector says {shown!r}, not {want[0]!r}")
+            return False
+        return True
+
+    # The names
+
+    def expect_names(self, name, zoom=1, language="cs"):
+        """The names of the state on show, as the table has them."""
+        def matches(facts):
+            return (abs(facts["zoom"] - zoom) < 0.01 and facts["lang"] == language
+                    and len(facts["names"]) == len(self.wanted(facts)["names"]))
+        facts = self.wait_for(matches, name)
+        if facts is None:
+            return None
+        wanted = self.wanted(facts)
+        problems = [problem for shown, row in zip(facts["names"], wanted["names"])
+                    for problem in name_problems(shown, row, zoom)]
+        if not facts["layerHidden"]:
+            problems.append("a screen reader meets the names: their layer is not aria-hidden")
+        if problems:
+            self.report.fail(f"{name}: {'; '.join(problems)}")
+            return None
+        self.report.ok(f"{name}: the {len(facts['names'])} names of {facts['lang']} at "
+                       f"{facts['readOut']!r} lie at the core's boxes at zoom {zoom}, each "
+                       f"fitting it, at its anchor")
+        return facts
+
+    def wanted(self, facts):
+        return self.table[(facts["lang"], self.position(facts))]
+
+    def expect_no_names(self, name):
+        if self.wait_for(lambda facts: not facts["names"], name) is not None:
+            self.report.ok(f"{name}: no names on the picture")
+
+    def expect_screen(self, name, facts):
+        """On the screen, the window differs from the scene's canvas only
+        inside the names' boxes; every text shows inside its box, and each
+        disc is its colour at its middle and not at its box's corners."""
+        zoom = round(facts["zoom"])
+        pixels, left, top, ratio = self.browser.run(CANVAS)
+        if ratio != 1:
+            self.report.fail(f"{name}: the browser runs at devicePixelRatio {ratio}, not 1")
+            return
+        canvas = rgba_to_rgb(base64.b64decode(pixels))
+        width, height, rows = png_pixels(self.browser.screenshot())
+        scene_width, scene_height = SCENE
+        left, top = round(left), round(top)
+        if left + scene_width * zoom > width or top + scene_height * zoom > height:
+            self.report.fail(f"{name}: the screenshot of {width} x {height} does not hold the window")
+            return
+        boxes = [row["box"] for row in self.wanted(facts)["names"]]
+        inside = {index: 0 for index in range(len(boxes))}
+        stray = []
+        cx, cy, cw, ch = CONTROLS
+        for y in range(scene_height):
+            line = canvas[y * scene_width * 3:(y + 1) * scene_width * 3]
+            expected = b"".join(line[x * 3:x * 3 + 3] * zoom for x in range(scene_width))
+            for dy in range(zoom):
+                row = bytes(rows[top + y * zoom + dy][left * 3:(left + scene_width * zoom) * 3])
+                if row == expected:
+                    continue
+                for device_x in range(scene_width * zoom):
+                    if row[device_x * 3:device_x * 3 + 3] == expected[device_x * 3:device_x * 3 + 3]:
+                        continue
+                    x = device_x // zoom
+                    if cx <= x < cx + cw and cy <= y < cy + ch:
+                        continue
+                    owners = [index for index, (bx, by, bw, bh) in enumerate(boxes)
+                              if bx <= x < bx + bw and by <= y < by + bh]
+                    for index in owners:
+                        inside[index] += 1
+                    if not owners:
+                        stray.append((x, y))
+        problems = []
+        if stray:
+            problems.append(f"{len(stray)} pixels differ from the canvas outside every name's box, "
+                            f"first at {stray[:5]}")
+        blank = [boxes[index] for index, count in inside.items() if not count]
+        if blank:
+            problems.append(f"nothing shows in the boxes {blank}")
+        for row in self.wanted(facts)["names"]:
+            if "disc" not in row:
+                continue
+            bx, by, bw, bh = row["box"]
+            middle = rows[top + (by * 2 + bh) * zoom // 2][(left + (bx * 2 + bw) * zoom // 2) * 3:][:3]
+            corner = rows[top + by * zoom][(left + bx * zoom) * 3:][:3]
+            if list(middle) != row["disc"] or list(corner) == row["disc"]:
+                problems.append(f"the disc at {row['box']} is {list(middle)} at its middle and "
+                                f"{list(corner)} at its corner")
+        if problems:
+            self.report.fail(f"{name}: {'; '.join(problems)}")
+        else:
+            self.report.ok(f"{name}: at zoom {zoom} the screen is the canvas but inside the names' boxes, "
+                           f"where each shows; the discs are round and of their colours")
+
+    # The caption and the form's size
+
+    def expect_caption(self, name, zoom=1, language="cs"):
+        """The caption of the state on show under the scene, the form's box
+        grown by its height, the toolbar below it."""
+        def settled(facts):
+            return (abs(facts["zoom"] - zoom) < 0.01 and facts["caption"]["shown"] and facts["lang"] == language
+                    and facts["caption"]["text"] == self.wanted(facts)["caption"]["text"])
+        facts = self.wait_for(settled, name)
+        if facts is None:
+            return
+        wanted = self.wanted(facts)["caption"]
+        caption = facts["caption"]
+        box = wanted["box"]
+        height = box[1] + box[3]
+        problems = []
+        if caption["text"] != facts["description"]:
+            problems.append(f"the caption says {caption['text']!r}, the scene's description {facts['description']!r}")
+        if not near(caption["box"], box):
+            problems.append(f"the caption lies at {caption['box']}, not {box}")
+        if caption["fit"][0] > caption["fit"][1]:
+            problems.append(f"the caption's text is {caption['fit'][0]} px high in {caption['fit'][1]}")
+        if caption["announced"] or caption["hidden"]:
+            problems.append("the caption is in a live region or hidden from a screen reader")
+        if not near(facts["form"], [FORM_WIDTH * zoom, height * zoom], 0.01):
+            problems.append(f"the form's box is {facts['form']}, not {FORM_WIDTH} x {height} at zoom {zoom}")
+        if not facts["fullScreen"] and facts["toolbarTop"] < facts["formBottom"] - 0.01:
+            problems.append(f"the toolbar begins {facts['toolbarTop']} px below the form's top, "
+                            f"inside its {facts['formBottom']}")
+        if problems:
+            self.report.fail(f"{name}: {'; '.join(problems)}")
+        else:
+            self.report.ok(f"{name}: the caption at {box} reads the description of "
+                           f"{facts['readOut']!r}; the form is {FORM_WIDTH} x {height} at zoom "
+                           f"{zoom}, the toolbar below")
+
+    def expect_no_caption(self, name, zoom=1):
+        size = [FORM_WIDTH * zoom, SCENE[1] * zoom]
+        facts = self.wait_for(lambda facts: not facts["caption"]["shown"] and near(facts["form"], size, 0.01)
+                              and (facts["fullScreen"] or facts["toolbarTop"] >= facts["formBottom"] - 0.01),
+                              name)
+        if facts is not None:
+            self.report.ok(f"{name}: no caption, the form {FORM_WIDTH} x {SCENE[1]} at zoom {zoom}, "
+                           f"the toolbar below")
+
+    # The switches
+
+    def expect_pressed(self, name, pressed):
+        """aria-pressed of the buttons L, D, V, given as a dictionary of bools."""
+        want = {key: "true" if on else "false" for key, on in pressed.items()}
+        shown = poll(lambda: self.browser.run(PRESSED), lambda shown: shown == want, CHANGE_SECONDS)
+        if shown != want:
+            self.report.fail(f"{name}: the buttons L, D, V have aria-pressed {shown}, not {want}")
+            return False
+        return True
+
+
+def check_states(checks):
+    """L and D on, then the names and the caption through the states, at
+    zoom 2 and in English."""
+    report = checks.report
+    facts = checks.facts()
+    if facts["names"] or facts["caption"]["shown"] or not near(facts["form"], [FORM_WIDTH, SCENE[1]], 0.01):
+        report.fail(f"with no aid chosen the page shows names {facts['names']}, the caption "
+                    f"{facts['caption']}, a form of {facts['form']}")
+    checks.expect_pressed("at the start", {"L": False, "D": False, "V": False})
+    checks.press("l")
+    if checks.expect_pressed("L", {"L": True, "D": False, "V": False}):
+        facts = checks.expect_names("L at 0 V")
+        if facts:
+            checks.expect_screen("the names at 0 V", facts)
+    checks.press("d")
+    if checks.expect_pressed("D", {"L": True, "D": True, "V": False}):
+        checks.expect_caption("D at 0 V")
+    for name, key, position in [("ArrowRight", ARROW_RIGHT, 1), ("End", END, 3), ("Home", HOME, -1),
+                                ("End and ArrowLeft", None, 2)]:
+        if key is None:
+            if not checks.go(name, END, 3):
+                return
+            key = ARROW_LEFT
+        if not checks.go(name, key, position):
+            return
+        name = f"{name} to {CAPTIONS[position]!r}"
+        checks.expect_names(name)
+        checks.expect_caption(name)
+
+    checks.press("+", ctrl=True)
+    facts = checks.expect_names("Ctrl+plus at 0.4 V", zoom=2)
+    if facts:
+        checks.expect_screen("the names at 0.4 V", facts)
+    checks.expect_caption("Ctrl+plus at 0.4 V", zoom=2)
+    checks.press("0", ctrl=True)
+    checks.expect_caption("Ctrl+0", zoom=1)
+
+    checks.click("lang=en")
+    checks.expect_names("the button English at 0.4 V", language="en")
+    checks.expect_caption("the button English at 0.4 V", language="en")
+    if checks.go("ArrowRight in English", ARROW_RIGHT, 3):
+        checks.expect_names("ArrowRight in English", language="en")
+        checks.expect_caption("ArrowRight in English", language="en")
+    checks.click("lang=cs")
+    checks.expect_names("the button Čeština at 0.6 V")
+
+
+def check_switches(checks):
+    """Clicks and keys turn each aid off and on; a click leaves the focus
+    on the selector."""
+    steps = [
+        ("a click on L", lambda: checks.click('aria-keyshortcuts="L"'), {"L": False, "D": True, "V": False}),
+        ("a click on D", lambda: checks.click('aria-keyshortcuts="D"'), {"L": False, "D": False, "V": False}),
+        ("a click on V", lambda: checks.click('aria-keyshortcuts="V"'), {"L": False, "D": False, "V": True}),
+        ("V", lambda: checks.press("v"), {"L": False, "D": False, "V": False}),
+        ("a click on L again", lambda: checks.click('aria-keyshortcuts="L"'), {"L": True, "D": False, "V": False}),
+        ("L", lambda: checks.press("l"), {"L": False, "D": False, "V": False}),
+    ]
+    for name, act, pressed in steps:
+        act()
+        if not checks.expect_pressed(name, pressed):
+            return
+        if not poll(checks.focused, bool, CHANGE_SECONDS):
+            checks.report.fail(f"{name}: the focus is not on the selector")
+            return
+        facts = checks.facts()
+        if bool(facts["names"]) != pressed["L"] or facts["caption"]["shown"] != pressed["D"]:
+            checks.report.fail(f"{name}: {len(facts['names'])} names, the caption "
+                               f"{'shown' if facts['caption']['shown'] else 'hidden'}, with {pressed}")
+            return
+    checks.report.ok("clicks and keys switch the names, the caption and the voice, aria-pressed following, "
+                     "the focus staying on the selector")
+
+
+def check_memory(checks):
+    """Each step: keys pressed, then the page opened at an address; the
+    buttons' states after it. It begins with every aid off."""
+    steps = [
+        ("L and D, then a reload", "ld", "", {"L": True, "D": True, "V": False}),
+        ("L, D and V, then a reload", "ldv", "", {"L": False, "D": False, "V": True}),
+        ("V, then ?labels&caption", "v", "?labels&caption", {"L": True, "D": True, "V": False}),
+        ("a reload without them", "", "", {"L": True, "D": True, "V": False}),
+        ("L and D, then ?voice=1", "ld", "?voice=1", {"L": False, "D": False, "V": True}),
+        ("V, then a reload", "v", "", {"L": False, "D": False, "V": False}),
+    ]
+    now = {"L": False, "D": False, "V": False}
+    for name, keys, address, pressed in steps:
+        for key in keys:
+            checks.press(key)
+            now[key.upper()] = not now[key.upper()]
+        if not checks.expect_pressed(f"{name}: before it", now):
+            return
+        checks.browser.open(URL + address)
+        if not page_check.wait_for_page(checks.browser):
+            checks.report.fail(f"{name}: the page did not open")
+            return
+        if not checks.expect_pressed(name, pressed):
+            return
+        now = pressed
+        facts = checks.facts()
+        if bool(facts["names"]) != pressed["L"] or facts["caption"]["shown"] != pressed["D"]:
+            checks.report.fail(f"{name}: {len(facts['names'])} names, the caption "
+                               f"{'shown' if facts['caption']['shown'] else 'hidden'}")
+            return
+        checks.report.ok(f"{name}: the names {'on' if pressed['L'] else 'off'}, the caption "
+                         f"{'on' if pressed['D'] else 'off'}, the voice {'on' if pressed['V'] else 'off'}")
+
+
+# A screen of this size fits the form twice over without the caption, and
+# only once with it.
+SCREEN = (1800, 1100)
+
+
+def check_full_screen(report, table):
+    """In full screen the zoom is the largest that fits the form, with the
+    caption and without it."""
+    browser = Chromium(report, "full-screen")
+    try:
+        width, height = SCREEN
+        browser.cdp("Emulation.setDeviceMetricsOverride", width=1900, height=1300, deviceScaleFactor=1,
+                    mobile=False, screenWidth=width, screenHeight=height)
+        browser.open(URL + "?labels")
+        if not page_check.wait_for_page(browser):
+            report.fail("full screen: the page did not open")
+            return
+        checks = Checks(browser, report, table)
+        checks.click('aria-keyshortcuts="F"')
+        if not poll(lambda: browser.run("() => !!document.fullscreenElement"), bool, CHANGE_SECONDS):
+            report.fail("full screen: the button does not enter it")
+            return
+        fitting = [min(width // FORM_WIDTH, height // rows) for rows in (SCENE[1], SCENE[1] + 104)]
+        checks.expect_no_caption("full screen", zoom=fitting[0])
+        checks.expect_names("full screen", zoom=fitting[0])
+        checks.press("d")
+        checks.expect_caption("D in full screen", zoom=fitting[1])
+        checks.expect_names("D in full screen", zoom=fitting[1])
+        checks.press("d")
+        checks.expect_no_caption("D again in full screen", zoom=fitting[0])
+    finally:
+        browser.close()
+
+
+def open_browser(report):
+    if ENGINE == "chromium":
+        return Chromium(report, "aids")
+    # Firefox would reach for the system's speech server; the page then
+    # finds no voice, which is all these checks need.
+    browser = Firefox(report, "aids", 1, preferences={"media.webspeech.synth.enabled": False})
+    browser.call("browsingContext.setViewport", context=browser.context,
+                 viewport={"width": 1900, "height": 1300})
+    return browser
+
+
+def main():
+    # A timeout's SIGTERM too closes the browser on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
+    if ENGINE not in ("chromium", "firefox"):
+        print(f"FAIL: no browser {ENGINE!r}: chromium or firefox")
+        return 2
+    if not os.path.isfile(PAGE):
+        print(f"FAIL: there is no page {PAGE}: build it with scripts/web")
+        return 1
+    report = Report(f"aids-check-{ENGINE}")
+    table = load_table()
+    try:
+        browser = open_browser(report)
+        try:
+            browser.open(URL)
+            if not page_check.wait_for_page(browser):
+                report.fail(f"the page did not open within {page_check.PAGE_SECONDS} s")
+            else:
+                checks = Checks(browser, report, table)
+                check_states(checks)
+                check_switches(checks)
+                check_memory(checks)
+        finally:
+            browser.close()
+        if ENGINE == "chromium":
+            check_full_screen(report, table)
+    except BrowserError as error:
+        report.fail(f"the browser could not be driven: {error}")
+    except WebDriverException as error:
+        report.fail(f"the browser could not be driven: {error.msg}")
+    return report.finish(f"aids test in {ENGINE}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
