@@ -17,15 +17,16 @@ constexpr int TextHeight = 15;  // a line of annotation text
 constexpr int LineGap = 2;      // white rows between a line and its name
 constexpr int JunctionNameWidth = 121;
 
-// The legend: two rows of entries, centred on the junction line.
-constexpr int LegendTop = 52;
+// The legend: two rows of entries, centred on the junction line, level
+// with the letters P and N and well above the junction's name.
+constexpr int LegendTop = 15;
 constexpr int LegendRowStep = 20;
 constexpr int LegendGap = 24;    // between entries
 constexpr int DiscTextGap = 4;
 constexpr int ParticleDisc = 12;  // as large as the particles
 constexpr int PointDisc = 8;
-constexpr int ParticleWordWidth = 100;
-constexpr int PointWordWidth = 130;
+constexpr int ParticleWordWidth = 80;
+constexpr int PointWordWidth = 120;
 constexpr int MeaningWidth = 190;
 
 enum class Side { Above, Below };

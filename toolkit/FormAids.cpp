@@ -49,6 +49,9 @@ void Form::setAid(Command aid, bool on)
     }
     if (OnAids)
         OnAids();
+    // The caption changes the content's size, and full screen's zoom with it.
+    if (m_fullScreen)
+        m_fullScreenZoom = fittingZoom();
     notifyChanged();
 }
 

@@ -38,6 +38,9 @@ bool Form::setLanguage(std::size_t index)
     if (index == m_language)
         return false;
     m_language = index;
+    // Whether the system has a voice for the new language is for the front
+    // end to find out again; until then the voice may speak.
+    m_voiceMissing = false;
     if (OnLanguage)
         OnLanguage(index);
     notifyChanged();

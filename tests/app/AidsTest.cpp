@@ -47,6 +47,16 @@ TEST_F(AidsTest, TheCaptionShowsTheStatesDescriptionUnderTheSceneAndTakesRoomOnl
     ASSERT_TRUE(f.perform(Command::Caption));
     EXPECT_FALSE(f.Label2->Visible);
     EXPECT_EQ(f.contentBounds(), designed);
+
+    // Full screen on a 1920 x 1080 screen holds the scene twice, but with
+    // the caption only once.
+    f.setScreenSize(1920, 1080);
+    f.perform(Command::FullScreen);
+    EXPECT_EQ(f.zoom(), 2);
+    f.perform(Command::Caption);
+    EXPECT_EQ(f.zoom(), 1);
+    f.perform(Command::Caption);
+    EXPECT_EQ(f.zoom(), 2);
 }
 
 // A front end takes what the voice is to say once each event is over; each
@@ -141,9 +151,10 @@ TEST_F(AidsTest, WithoutAVoiceForTheLanguageItStaysSilentAndTheTitleAndTheHelpSa
     f.ScrollBar1->Position = 1;
     EXPECT_EQ(f.takeUtterance(), std::nullopt);
 
-    // The other language has a voice.
+    // The other language may have a voice: its name is said in it, unless
+    // the front end finds none for it either.
     f.perform(Command::Language);
-    f.setVoiceMissing(false);
+    EXPECT_EQ(f.takeUtterance(), (Utterance{"English", "en"}));
     EXPECT_EQ(f.title(), "Skrzevid – paused");
     EXPECT_TRUE(f.help().notice.empty());
     f.ScrollBar1->Position = 2;

@@ -131,9 +131,7 @@ void FormPage::follow()
     m_voice.follow();
 }
 
-// The box takes the form's new content size. In full screen the zoom that
-// fits the screen depends on it, and the form works that out only when it
-// learns the screen's size, so it learns it again.
+// The box takes the form's new content size.
 void FormPage::followSize()
 {
     const Rect size = m_form.contentBounds();
@@ -142,8 +140,6 @@ void FormPage::followSize()
     m_size = size;
     dom_set_style_property(m_page, "width", (std::to_string(size.right()) + "px").c_str());
     dom_set_style_property(m_page, "height", (std::to_string(size.bottom()) + "px").c_str());
-    if (m_form.fullScreen())
-        measureScreen();
 }
 
 // One element per kind of control, in its parent's element.
