@@ -5,29 +5,48 @@
 # all while nothing animates.
 # Then the teaching commands, each next to what it is measured against:
 # wake-ups while paused next to 0 V, slow motion next to normal speed, and
-# zoom 2 next to zoom 1, all at 0.2 V.
+# zoom 2 next to zoom 1, all at 0.2 V. Then the aids: each animation with the
+# names on the picture and the caption next to both off, and the wake-ups at
+# rest with the voice on (a private speech server, which writes down what it
+# is asked to say) next to it off.
 #   bench/animation_cpu.sh [program] [seconds per state]
 set -euo pipefail
 program=${1:-build/app/skrzevid}
 seconds=${2:-10}
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/screen.sh
 source "$(dirname "$0")/../tests/e2e/screen.sh"
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/speech_server.sh
+source "$(dirname "$0")/../tests/e2e/speech_server.sh"
 
 need_tools Xvfb xdotool
+# The keys choose aids, which are remembered: in a configuration of the run's own.
+export XDG_CONFIG_HOME=$work/config
+start_speech_server speech
 start_xvfb
 start_program "$program"
 
-# CPU nanoseconds and wake-ups of every thread of the process together:
-# /proc/PID/schedstat and /proc/PID/status count its main thread alone.
+# CPU nanoseconds and wake-ups of every thread of the process, one line per
+# thread: /proc/PID/schedstat and /proc/PID/status count the main thread
+# alone. A thread that ends meanwhile (Qt's pooled threads end after 30 s
+# idle) takes its counts with it, so a span counts each thread that is
+# there at its end, from where it stood at its start or from nothing.
 cpu_ns() {
-    local total=0 ns task
-    for task in /proc/"$app"/task/*/schedstat; do
-        read -r ns _ <"$task" 2>/dev/null || continue
-        total=$(( total + ns ))
+    local task ns
+    for task in /proc/"$app"/task/*; do
+        read -r ns _ <"$task/schedstat" 2>/dev/null && echo "${task##*/} $ns"
     done
-    echo "$total"
 }
-wakeups() { cat /proc/"$app"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+wakeups() {
+    local task
+    for task in /proc/"$app"/task/*; do
+        awk -v t="${task##*/}" '/^voluntary_ctxt_switches/ { print t, $2 }' "$task/status" 2>/dev/null
+    done
+}
+# spent BEFORE AFTER: the sum of each thread's growth between two such lists.
+spent_between() {
+    awk 'NR == FNR { start[$1] = $2; next } { total += $2 - ($1 in start ? start[$1] : 0) } END { print total + 0 }' \
+        <(echo "$1") <(echo "$2")
+}
 
 # Prints the CPU time of `seconds` in the present state; leaves it in $spent (ns).
 measure() {
@@ -35,7 +54,7 @@ measure() {
     sleep 1  # let the change settle
     before=$(cpu_ns)
     sleep "$seconds"
-    spent=$(( $(cpu_ns) - before ))
+    spent=$(spent_between "$before" "$(cpu_ns)")
     awk -v l="$label" -v ns="$spent" -v s="$seconds" \
         'BEGIN { printf "%-28s %7.1f ms CPU in %d s = %.2f %% of one core\n", l, ns / 1e6, s, ns / 1e7 / s }'
 }
@@ -46,7 +65,7 @@ count_wakeups() {
     sleep 1
     before=$(wakeups)
     sleep "$seconds"
-    woken=$(( $(wakeups) - before ))
+    woken=$(spent_between "$before" "$(wakeups)")
     echo "$label: $woken wake-ups in $seconds s"
 }
 
@@ -69,3 +88,27 @@ measure "0.2 V in slow motion";   ratio "slow motion next to normal speed (CPU)"
 xdotool key s ctrl+plus
 measure "0.2 V at zoom 2";        ratio "zoom 2 next to zoom 1 (CPU)" "$spent" "$normal"
 xdotool key ctrl+0
+
+# --- The aids -----------------------------------------------------------------
+
+# Off, on, on, off: a load that drifts meanwhile weighs on both alike.
+for state in "Home -0.1 V" "Right 0 V" "Right 0.2 V" "Right 0.4 V" "Right 0.6 V"; do
+    read -r key volts unit <<<"$state"
+    xdotool key "$key"
+    [ "$volts" = 0 ] || [ "$volts" = 0.4 ] && continue  # nothing animates there
+    measure "$volts $unit, aids off";              plain=$spent
+    xdotool key l d
+    measure "$volts $unit, names and caption";    aided=$spent
+    measure "$volts $unit, names and caption";    aided=$((aided + spent))
+    xdotool key l d
+    measure "$volts $unit, aids off";              plain=$((plain + spent))
+    ratio "names and caption next to none at $volts $unit (CPU)" "$aided" "$plain"
+done
+
+xdotool key Home Right  # 0 V: nothing animates
+count_wakeups "0 V, voice off";   silent=$woken
+xdotool key v
+sleep 1  # "voice on" is said
+count_wakeups "0 V, voice on"
+echo "voice on next to off at rest: $woken and $silent wake-ups"
+[ -s "$said" ] || echo "(the speech server heard nothing: was the voice on?)"

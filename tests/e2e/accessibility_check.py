@@ -37,7 +37,7 @@ WORDS = {
         "selector": "Volba napětí",
         "paused_title": "Skrzevid – pozastaveno",
         "menu_items": ["Pozastavit", "Krok", "Zpomalit", "Zvětšit", "Zmenšit", "Původní velikost",
-                       "Celá obrazovka", "Nápověda", "English"],
+                       "Celá obrazovka", "Popisky", "Popis stavu", "Hlas", "Nápověda", "English"],
         "help_heading": "Klávesy",
     },
     "en": {
@@ -46,7 +46,7 @@ WORDS = {
         "selector": "Voltage selector",
         "paused_title": "Skrzevid – paused",
         "menu_items": ["Pause", "Step", "Slow motion", "Zoom in", "Zoom out", "Original size",
-                       "Full screen", "Help", "Čeština"],
+                       "Full screen", "Names", "Description", "Voice", "Help", "Čeština"],
         "help_heading": "Keys",
     },
 }

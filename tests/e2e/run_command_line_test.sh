@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end check of the command line, with no display at all: --help and
-# --version answer on stdout with status 0; a wrong command line is one line
-# on stderr naming the options, with status 2, before any display is looked
-# for.
+# --version answer on stdout with status 0, --help naming every option; a
+# wrong command line is one line on stderr naming the options, with status
+# 2, before any display is looked for, also beside a right option.
 #   run_command_line_test.sh <program> <version>
 set -euo pipefail
 program=$1
@@ -30,6 +30,9 @@ while IFS='|' read -r arguments expected; do
     fi
 done <<ROWS
 --help|--lang <language>
+--help|--labels
+--help|--caption
+--help|--voice
 -h|Usage: skrzevid [options]
 --version|Skrzevid $version
 ROWS
@@ -38,7 +41,8 @@ while IFS='|' read -r arguments expected; do
     read -r -a words <<<"$arguments"
     run "${words[@]}"
     if [ "$status" -ne 2 ] || [ -s "$work/stdout" ] || [ "$(wc -l <"$work/stderr")" -ne 1 ] \
-        || ! grep -Fq -- "$expected" "$work/stderr" || ! grep -Fq -- "--lang cs|en" "$work/stderr"; then
+        || ! grep -Fq -- "$expected" "$work/stderr" \
+        || ! grep -Fq -- "--lang cs|en, --labels, --caption, --voice" "$work/stderr"; then
         fail "'$arguments' gave status $status, stdout '$(cat "$work/stdout")', stderr '$(cat "$work/stderr")'"
     else
         echo "ok: '$arguments' fails with status 2: $(cat "$work/stderr")"
@@ -48,6 +52,8 @@ done <<'ROWS'
 --bogus|Unknown option 'bogus'
 --lang|Missing value after '--lang'
 stray|Unexpected argument 'stray'
+--voice --bogus|Unknown option 'bogus'
+--caption=yes|Unexpected value after '--caption'
 ROWS
 
 # Nothing of this may write a file.

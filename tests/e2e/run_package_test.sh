@@ -51,9 +51,16 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expected_name="skrzevid_$(field Version)_$(dpkg --print-architecture).deb"
 [ "$(basename "$deb")" = "$expected_name" ] || fail "file is $(basename "$deb"), not $expected_name"
 depends=$(field Depends)
-for dependency in libqt6widgets6 fonts-liberation2 qt6-wayland; do
-    # A whole package name in the list, with or without a version.
-    grep -Eq "(^|[,|] *)$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency: $depends"
+# A whole package name in the list, with or without a version.
+listed() { grep -Eq "(^|[,|] *)$1( |,|$)" <<<"$2"; }
+for dependency in libqt6widgets6 libqt6texttospeech6 fonts-liberation2 qt6-wayland; do
+    listed "$dependency" "$depends" || fail "Depends lacks $dependency: $depends"
+done
+# What speaks is only recommended: the program runs without a voice.
+recommends=$(field Recommends)
+for recommended in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
+    listed "$recommended" "$recommends" || fail "Recommends lacks $recommended: $recommends"
+    ! listed "$recommended" "$depends" || fail "Depends holds $recommended, which is only recommended: $depends"
 done
 
 # Debian policy: a name and an e-mail address.
@@ -90,7 +97,7 @@ source_field=$(sed -n 's/^Source: //p' "$work/copyright")
 [ "$source_field" = "$homepage" ] || fail "the copyright's Source is '$source_field', the Homepage '$homepage'"
 
 [ "$failures" -eq 0 ] || { echo "package fields:"; cat "$work/info"; exit 1; }
-echo "ok: $(basename "$deb"), Depends: $depends"
+echo "ok: $(basename "$deb"), Depends: $depends; Recommends: $recommends"
 
 if [ "$(id -u)" -ne 0 ] || [ "${CI:-}" != true ]; then
     echo "skipped: installing the package, which runs only as root with CI=true"

@@ -45,17 +45,6 @@ click() {
     xdotool mousemove $((left + $1)) $((top + $2)) click "${3:-1}"
 }
 
-# poll SECONDS COMMAND...: runs the command every tenth of a second until it
-# succeeds; fails if it never does.
-poll() {
-    local tenths=$(($1 * 10))
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
-}
 
 has_title() { [ "$(title)" = "$1" ]; }
 

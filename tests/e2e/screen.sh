@@ -73,3 +73,15 @@ start_program() {
     window=$(find_window "$work/program.log")
     xdotool windowfocus --sync "$window"
 }
+
+# poll SECONDS COMMAND...: runs the command every tenth of a second until it
+# succeeds; fails if it never does.
+poll() {
+    local tenths=$(($1 * 10))
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QSettings>
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -176,6 +177,7 @@ Application::Application(int& argc, char** argv, const ProgramInfo& program)
 {
     const CommandLine line = readCommandLine(argc, argv, program);
     m_askedLanguage = line.language;
+    m_askedAids = line.aids;
     if (!displayAvailable(line)) {
         std::fputs("Skrzevid needs a graphical desktop, but no display was found "
                    "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
@@ -205,6 +207,16 @@ int Application::run()
         userSettings().setValue(LanguageKey, QString::fromStdString(code));
     };
     m_form->startLanguage(m_askedLanguage, userSettings().value(LanguageKey).toString().toStdString());
+    m_form->OnAidChosen = [](const std::string& key, bool on) {
+        userSettings().setValue(QString::fromStdString(key), on);
+    };
+    const QSettings settings = userSettings();
+    for (const Command aid : Form::Aids) {
+        const std::string key = Form::aidKey(aid);
+        const QVariant stored = settings.value(QString::fromStdString(key));
+        const bool asked = std::find(m_askedAids.begin(), m_askedAids.end(), key) != m_askedAids.end();
+        m_form->startAid(aid, asked, stored.isValid() ? std::optional(stored.toBool()) : std::nullopt);
+    }
     m_window = std::make_unique<FormWindow>(*m_form);
     m_window->show();
     return QApplication::exec();

@@ -1,8 +1,8 @@
 // The application object: reads the command line, sets the process up for
 // one picture pixel per screen pixel, creates the main form, starts it in
-// its language and runs the event loop until the main window closes. A
-// language the person chooses is kept in their configuration, written only
-// when they choose. An exception that escapes a handler is shown in a
+// its language and with the aids asked for, and runs the event loop until
+// the main window closes. A language or an aid the person chooses is kept
+// in their configuration, written only when they choose. An exception that escapes a handler is shown in a
 // message box and the loop goes on.
 #pragma once
 
@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class ReportingApplication;
 
@@ -47,6 +49,7 @@ public:
 
 private:
     std::string m_askedLanguage;  // on the command line
+    std::vector<std::string> m_askedAids;  // ... by their keys
     std::unique_ptr<ReportingApplication> m_qapp;
     std::unique_ptr<Form> m_form;
     std::unique_ptr<FormWindow> m_window;  // destroyed before the form it shows

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Form.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
@@ -21,12 +23,36 @@ const struct {
     {"reverse", false}, {"widgetcount", false}, {"nograb", false}, {"dograb", false}, {"sync", false},
 };
 
+// What each aid's option does, by the aid.
+QString aidHelp(Command aid)
+{
+    switch (aid) {
+    case Command::Labels:
+        return QStringLiteral("Names the lines and the junction on the picture, with a legend.");
+    case Command::Caption:
+        return QStringLiteral("Writes below the picture what it shows.");
+    case Command::Voice:
+        return QStringLiteral("Reads out the voltage and what the picture shows, where the system has "
+                              "a voice for the language.");
+    default:
+        return {};
+    }
+}
+
+QString aidOptions()
+{
+    QString options;
+    for (const Command aid : Form::Aids)
+        options += QStringLiteral(", --") + QString::fromLatin1(Form::aidKey(aid));
+    return options;
+}
+
 [[noreturn]] void fail(const ProgramInfo& program, QString what, const QString& languages)
 {
     if (what.endsWith('.'))
         what.chop(1);
     const QString line = QString::fromStdString(program.name).toLower() + ": " + what
-        + " (options: --lang " + languages + ", --help, --version)\n";
+        + " (options: --lang " + languages + aidOptions() + ", --help, --version)\n";
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::exit(2);
 }
@@ -56,6 +82,10 @@ CommandLine readCommandLine(int argc, char** argv, const ProgramInfo& program)
             + " unless chosen). The choice is kept for the next start.",
         "language");
     parser.addOptions({help, version, language});
+    // Each aid turned on for this start, kept for the next like a choice in the menu.
+    for (const Command aid : Form::Aids)
+        parser.addOption({QString::fromLatin1(Form::aidKey(aid)),
+                          aidHelp(aid) + QStringLiteral(" The choice is kept for the next start.")});
     for (const auto& option : QtOptions) {
         QCommandLineOption qt(QString::fromLatin1(option.name));
         if (option.value)
@@ -81,6 +111,10 @@ CommandLine readCommandLine(int argc, char** argv, const ProgramInfo& program)
         fail(program, "Unexpected argument '" + parser.positionalArguments().first() + "'.", choices);
     CommandLine line;
     line.platformGiven = parser.isSet(QStringLiteral("platform"));
+    for (const Command aid : Form::Aids) {
+        if (parser.isSet(QString::fromLatin1(Form::aidKey(aid))))
+            line.aids.emplace_back(Form::aidKey(aid));
+    }
     if (parser.isSet(language)) {
         const QString asked = parser.value(language);
         if (!languages.contains(asked))

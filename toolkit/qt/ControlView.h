@@ -4,8 +4,9 @@
 #pragma once
 
 #include "AccessibleView.h"
+#include "Control.h"
 
-class QWidget;
+#include <QWidget>
 
 class ControlView : public AccessibleView {
 public:
@@ -13,3 +14,14 @@ public:
     // Places and draws the control at `zoom`; 1 is the design.
     virtual void setZoom(int zoom) = 0;
 };
+
+// A control that is not visible has no widget on screen. Only what was
+// hidden here is shown again, so that a control that is always visible
+// comes up with its parent, as any child widget does.
+inline void showVisibility(QWidget& widget, const Control& control)
+{
+    if (!control.Visible)
+        widget.hide();
+    else if (widget.isHidden() && widget.testAttribute(Qt::WA_WState_ExplicitShowHide))
+        widget.show();
+}

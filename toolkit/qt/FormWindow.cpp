@@ -18,6 +18,8 @@
 #include "SceneView.h"
 #include "ScrollBar.h"
 #include "ScrollBarView.h"
+#include "ShownChildrenAccessible.h"
+#include "WrappedLabelView.h"
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
@@ -27,10 +29,22 @@
 #include <algorithm>
 #include <cassert>
 
-FormWindow::FormWindow(Form& form)
+namespace {
+
+// The client area, which holds the form's controls: a screen reader finds
+// those on show.
+class ClientArea : public QWidget, public AccessibleView {
+public:
+    QAccessibleInterface* accessibleFace() override { return new ShownChildrenAccessible(this); }
+};
+
+} // namespace
+
+FormWindow::FormWindow(Form& form, VoiceOutput::Engine voices)
     : m_form(form)
-    , m_content(new QWidget)
+    , m_content(new ClientArea)
     , m_menu(new CommandMenu(form, this))
+    , m_voice(form, std::move(voices))
 {
     installAccessibleFaces();
     followLanguage();
@@ -61,6 +75,7 @@ FormWindow::FormWindow(Form& form)
     connect(m_menu, &QMenu::aboutToHide, this, [this] { focusActiveControl(); });
     m_form.OnMenu = [this] { openMenuAtSelector(); };
     m_form.Changed = [this] { follow(); };
+    m_voice.follow();  // asked for at start
 
     // The client area is exactly the content; the desktop adds its frame.
     move(form.ScreenBounds.left, form.ScreenBounds.top);
@@ -103,7 +118,13 @@ public:
         else
             made = new PanelView(panel, m_parent);
     }
-    void visit(Label& label) override { made = new LabelView(label, m_parent); }
+    void visit(Label& label) override
+    {
+        if (label.WordWrap)
+            made = new WrappedLabelView(label, m_parent);
+        else
+            made = new LabelView(label, m_parent);
+    }
     void visit(ScrollBar& scrollBar) override { made = new ScrollBarView(scrollBar, m_parent); }
 
 private:
@@ -123,6 +144,8 @@ void FormWindow::realise(Control& control)
 
 // Whatever changed, the window shows the form's state as it is now. Telling
 // the form the screen's size may change the zoom and come back here first.
+// Content that grows or shrinks (a control shown or hidden) is fitted as a
+// new zoom is: the window takes its size.
 void FormWindow::follow()
 {
     followLanguage();
@@ -131,12 +154,13 @@ void FormWindow::follow()
     setWindowTitle(QString::fromStdString(m_form.title()));
     if (m_form.fullScreen() != m_fullScreen) {
         showFullScreenAsTheFormSays();
-    } else if (m_form.zoom() != m_zoom) {
+    } else if (m_form.zoom() != m_zoom || m_form.contentBounds() != m_shownContent) {
         showZoom(m_form.zoom());
         if (!m_fullScreen)
             fitWindow();
     }
     followHelp();
+    m_voice.follow();
 }
 
 // Qt's default locale is the language the accessibility bus reports for
@@ -155,7 +179,8 @@ void FormWindow::followLanguage()
 void FormWindow::showZoom(int zoom)
 {
     m_zoom = zoom;
-    const Rect size = m_form.contentBounds();
+    m_shownContent = m_form.contentBounds();
+    const Rect& size = m_shownContent;
     m_content->setFixedSize(size.right() * zoom, size.bottom() * zoom);
     for (Control* control : m_form.controls())
         m_views.at(control)->setZoom(zoom);
@@ -173,19 +198,45 @@ void FormWindow::fitWindow()
     const QSize client = m_content->size().boundedTo(room.size() - frame);
     resize(client);
     const QRect outer(frameGeometry().topLeft(), client + frame);
-    const QPoint inside(std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width())),
-                        std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height())));
+    const QPoint inside = insideRoom(outer, room);
     if (inside != outer.topLeft())
         move(inside);
 }
 
+// The same, just out of full screen, from the place and frame the window had
+// before: the window manager may not have given them back yet, and a size
+// set without its place would put the window where full screen had it.
+void FormWindow::fitRestoredWindow()
+{
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = m_windowFrame.size() - m_windowClient.size();
+    const QSize client = m_content->size().boundedTo(room.size() - frame);
+    const QRect outer(m_windowFrame.topLeft(), client + frame);
+    const QPoint shift = insideRoom(outer, room) - outer.topLeft();
+    setGeometry(QRect(m_windowClient.topLeft() + shift, client));
+}
+
+// Where a window's frame goes so that it lies inside the room, moved as little as can be.
+QPoint FormWindow::insideRoom(const QRect& outer, const QRect& room)
+{
+    return {std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width())),
+            std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()))};
+}
+
 // In full screen the content is centred on the form's own colour; back in
 // the window it is at the top left again, and the window at its old zoom,
-// size and place (maximized, if it was).
+// size and place (maximized, if it was), fitted to the content where it
+// changed meanwhile (resizeEvent).
 void FormWindow::showFullScreenAsTheFormSays()
 {
     m_fullScreen = m_form.fullScreen();
+    if (m_fullScreen) {
+        m_windowContent = m_shownContent;
+        m_windowClient = geometry();
+        m_windowFrame = frameGeometry();
+    }
     showZoom(m_form.zoom());
+    m_fitWhenRestored = !m_fullScreen && m_shownContent != m_windowContent;
     setAlignment(m_fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     if (m_fullScreen)
         showFullScreen();
@@ -287,4 +338,17 @@ void FormWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && m_fullScreen
         && !(windowState() & Qt::WindowFullScreen))
         m_form.setFullScreen(false);
+}
+
+// Out of full screen, the desktop gives the window back its old size,
+// which a window manager does in its own time: the window is fitted to the
+// content once it has it, where the content changed meanwhile.
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (m_fitWhenRestored && !(windowState() & Qt::WindowFullScreen) && size() != screen()->size()) {
+        m_fitWhenRestored = false;
+        if (!(windowState() & Qt::WindowMaximized))
+            fitRestoredWindow();
+    }
 }

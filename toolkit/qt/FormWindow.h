@@ -4,15 +4,17 @@
 // scroll bars; the content is never rescaled or moved but by the zoom.
 //
 // The window shows what the form decides of the whole window: its title,
-// zoom, full screen, context menu and help. Every key goes to the form's
-// table of keys.
+// zoom, full screen, context menu and help, and gives its voice what it
+// says. Every key goes to the form's table of keys.
 #pragma once
 
 #include "AccessibleView.h"
 #include "Form.h"
 #include "HelpDialog.h"
+#include "VoiceOutput.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QScrollArea>
 #include <string>
 #include <unordered_map>
@@ -22,7 +24,8 @@ class ControlView;
 
 class FormWindow : public QScrollArea, public AccessibleView {
 public:
-    explicit FormWindow(Form& form);
+    // `voices` starts a speech engine, once the voice is asked for.
+    explicit FormWindow(Form& form, VoiceOutput::Engine voices = systemVoices);
     ~FormWindow() override;
 
     // The on-screen widget of a control, for tests and tools.
@@ -37,6 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void realise(Control& control);
@@ -44,6 +48,8 @@ private:
     void followLanguage();
     void showZoom(int zoom);
     void fitWindow();
+    void fitRestoredWindow();
+    [[nodiscard]] static QPoint insideRoom(const QRect& outer, const QRect& room);
     void showFullScreenAsTheFormSays();
     void tellScreenSize();
     void followHelp();
@@ -58,4 +64,10 @@ private:
     std::string m_language = "-";  // as told to Qt; none yet
     int m_zoom = 1;            // as shown
     bool m_fullScreen = false; // as shown
+    Rect m_shownContent;       // the form's content as shown
+    Rect m_windowContent;      // ... when full screen began
+    QRect m_windowClient;      // the window's client area then,
+    QRect m_windowFrame;       // ... and its frame
+    bool m_fitWhenRestored = false;
+    VoiceOutput m_voice;
 };

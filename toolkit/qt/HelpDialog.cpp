@@ -12,12 +12,16 @@ QString html(const std::string& text)
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
-// Headings, a table of keys, and a paragraph. A screen reader gets the same
-// as plain text, one line to a heading, a key or a paragraph.
+// What a person must know first, where there is anything (as the voice that
+// is missing); headings, a table of keys, and a paragraph. A screen reader
+// gets the same as plain text, one line to a heading, a key or a paragraph.
 QString helpText(const HelpContent& content)
 {
-    QString text = QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"2\">")
-                       .arg(html(content.keysHeading));
+    QString text;
+    if (!content.notice.empty())
+        text += QStringLiteral("<p>%1</p>").arg(html(content.notice));
+    text += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"2\">")
+                .arg(html(content.keysHeading));
     for (const auto& [keys, what] : content.keys)
         text += QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;</td><td>%2</td></tr>")
                     .arg(html(keys), html(what));

@@ -1,8 +1,8 @@
-// The help as a dialog: the form's keys, each with what it does, and what
-// the picture shows now, in the program's language, with a button that
-// closes it (Escape too). The whole text is one label that nothing else
-// names, so that a screen reader reads it as the dialog opens, before the
-// button that has the focus.
+// The help as a dialog: what a person must know first, if anything, the
+// form's keys, each with what it does, and what the picture shows now, in
+// the program's language, with a button that closes it (Escape too). The
+// whole text is one label that nothing else names, so that a screen reader
+// reads it as the dialog opens, before the button that has the focus.
 #pragma once
 
 #include "Form.h"

@@ -1,22 +1,12 @@
 // The accessible face of a label, text interface included.
 #include "LabelAccessible.h"
 
-#include <QFontMetrics>
-#include <QLabel>
+#include <QWidget>
 
-LabelAccessible::LabelAccessible(QLabel* label)
+LabelAccessible::LabelAccessible(QWidget* label, const ShownText& shown)
     : QAccessibleWidget(label, QAccessible::StaticText)
+    , m_shown(shown)
 {
-}
-
-QLabel* LabelAccessible::label() const
-{
-    return static_cast<QLabel*>(widget());
-}
-
-QString LabelAccessible::content() const
-{
-    return label()->text();
 }
 
 void* LabelAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -28,7 +18,7 @@ void* LabelAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QString LabelAccessible::text(QAccessible::Text kind) const
 {
-    if (kind == QAccessible::Name && label()->accessibleName().isEmpty())
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
         return content();
     return QAccessibleWidget::text(kind);
 }
@@ -46,16 +36,13 @@ int LabelAccessible::characterCount() const
     return int(content().size());
 }
 
-// The text is one left-aligned line from the label's left edge.
+// On the screen, as the text interface has it.
 QRect LabelAccessible::characterRect(int offset) const
 {
-    const QString all = content();
-    if (offset < 0 || offset >= all.size())
+    const QRect local = m_shown.characterRect(offset);
+    if (local.isNull())
         return {};
-    const QFontMetrics metrics(label()->font());
-    const int left = metrics.horizontalAdvance(all.left(offset));
-    const QRect local(left, 0, metrics.horizontalAdvance(all.at(offset)), label()->height());
-    return {label()->mapToGlobal(local.topLeft()), local.size()};
+    return {widget()->mapToGlobal(local.topLeft()), local.size()};
 }
 
 int LabelAccessible::offsetAtPoint(const QPoint& point) const

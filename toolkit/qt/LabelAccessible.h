@@ -4,11 +4,19 @@
 
 #include <QAccessibleWidget>
 
-class QLabel;
+// What a label's face needs of its view: the text it shows, and where.
+class ShownText {
+public:
+    virtual ~ShownText() = default;
+    [[nodiscard]] virtual QString shownText() const = 0;
+    // The character at `offset` in the view's own coordinates; a null
+    // rectangle where there is none.
+    [[nodiscard]] virtual QRect characterRect(int offset) const = 0;
+};
 
 class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit LabelAccessible(QLabel* label);
+    LabelAccessible(QWidget* label, const ShownText& shown);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     [[nodiscard]] QString text(QAccessible::Text kind) const override;
@@ -30,6 +38,7 @@ public:
     void scrollToSubstring(int, int) override {}
 
 private:
-    [[nodiscard]] QLabel* label() const;
-    [[nodiscard]] QString content() const;
+    [[nodiscard]] QString content() const { return m_shown.shownText(); }
+
+    const ShownText& m_shown;
 };

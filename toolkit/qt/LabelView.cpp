@@ -2,27 +2,10 @@
 #include "LabelView.h"
 
 #include "Convert.h"
+#include "Fonts.h"
 #include "LabelAccessible.h"
 
-#include <QFontDatabase>
-
-namespace {
-
-// The first of the families that is installed; where none is, the first,
-// for the system's font substitution; where the list is empty, the
-// application's font. Picked here, a family that is missing costs Qt a
-// query of every installed font for the nearest one.
-QString installedFamily(const std::vector<std::string>& families)
-{
-    for (const std::string& family : families) {
-        const QString name = QString::fromStdString(family);
-        if (QFontDatabase::hasFamily(name))
-            return name;
-    }
-    return families.empty() ? QFont().family() : QString::fromStdString(families.front());
-}
-
-} // namespace
+#include <QFontMetrics>
 
 LabelView::LabelView(Label& label, QWidget* parent)
     : QLabel(parent)
@@ -65,7 +48,17 @@ void LabelView::setZoom(int zoom)
 
 QAccessibleInterface* LabelView::accessibleFace()
 {
-    return new LabelAccessible(this);
+    return new LabelAccessible(this, *this);
+}
+
+// The text is one left-aligned line from the label's left edge.
+QRect LabelView::characterRect(int offset) const
+{
+    const QString all = text();
+    if (offset < 0 || offset >= all.size())
+        return {};
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(all.left(offset)), 0, metrics.horizontalAdvance(all.at(offset)), height()};
 }
 
 void LabelView::follow()
@@ -73,4 +66,5 @@ void LabelView::follow()
     setText(QString::fromStdString(m_label.Caption.get()));
     adjustSize();  // keeps the top-left corner, so longer text grows rightwards
     showAccessibleText(*this, m_label);
+    showVisibility(*this, m_label);
 }

@@ -3,8 +3,8 @@
 
 #include "Convert.h"
 #include "Enlarge.h"
+#include "ShownChildrenAccessible.h"
 
-#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -23,10 +23,10 @@ void PanelView::setZoom(int zoom)
     update();
 }
 
-// A plain container, as Qt would present any widget.
+// A plain container, as Qt would present any widget, of the controls on show.
 QAccessibleInterface* PanelView::accessibleFace()
 {
-    return new QAccessibleWidget(this, QAccessible::Client);
+    return new ShownChildrenAccessible(this);
 }
 
 void PanelView::paintEvent(QPaintEvent* event)

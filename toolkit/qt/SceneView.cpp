@@ -40,6 +40,7 @@ void SceneView::setZoom(int zoom)
     assert(zoom >= 1);
     m_zoom = zoom;
     setGeometry(toQRect(m_panel.bounds().scaled(zoom)));
+    layOutAnnotations();
     update();
 }
 
@@ -49,10 +50,23 @@ QAccessibleInterface* SceneView::accessibleFace()
 }
 
 // The description tells what the scene shows, so it follows the state; both
-// follow the language.
+// follow the language, and so do the annotations, which also follow the
+// state. Where they change, the boxes they leave and the boxes they take are
+// drawn again.
 void SceneView::followWords()
 {
     showAccessibleText(*this, m_panel);
+    if (m_panel.Annotations.get() == m_annotationsShown)
+        return;
+    const QRegion before = m_annotations.area();
+    layOutAnnotations();
+    update(before + m_annotations.area());
+}
+
+void SceneView::layOutAnnotations()
+{
+    m_annotationsShown = m_panel.Annotations.get();
+    m_annotations.layOut(m_annotationsShown, m_panel.AnnotationFace, m_zoom);
 }
 
 // A tick moves dozens of frames; asking Qt for each area on its own costs
@@ -79,7 +93,8 @@ void SceneView::scheduleUpdate()
 // height row by row, where a taller one, or part of a larger one, would be
 // blended in its thread pool at the cost of waking those threads. Clipped to
 // itself, the band is a plain copy. A zoomed area is drawn from the scene
-// pixels that cover it.
+// pixels that cover it. The annotations go over the scene, inside the areas
+// drawn.
 void SceneView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -95,4 +110,6 @@ void SceneView::paintEvent(QPaintEvent* event)
             painter.drawImage(band.left, band.top, image);
         });
     }
+    if (!m_annotations.isEmpty())
+        m_annotations.paint(painter, event->region());
 }

@@ -1,9 +1,11 @@
 // A scene panel on screen, each picture pixel as zoom x zoom screen pixels.
 // What the frames change is drawn again, and only that: the compositor draws
 // each area Qt asks for into a small buffer, which goes to the screen as it
-// is, enlarged where the form is zoomed.
+// is, enlarged where the form is zoomed. The panel's annotations, where it
+// has any, are drawn over it as text at the zoomed size.
 #pragma once
 
+#include "AnnotationLayer.h"
 #include "ControlView.h"
 #include "FrameBuffer.h"
 #include "Panel.h"
@@ -19,12 +21,16 @@ public:
     void setZoom(int zoom) override;
     QAccessibleInterface* accessibleFace() override;
 
+    // The annotations as laid out now, for tests.
+    [[nodiscard]] const AnnotationLayer& annotations() const { return m_annotations; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void scheduleUpdate();
     void followWords();
+    void layOutAnnotations();
 
     Panel& m_panel;
     Scene& m_scene;
@@ -32,4 +38,6 @@ private:
     FrameBuffer m_small;  // one band at the design size, while zoomed
     FrameBuffer m_band;   // one band of an area at a time, as shown; reused
     bool m_updateScheduled = false;
+    std::vector<Annotation> m_annotationsShown;  // as laid out in m_annotations
+    AnnotationLayer m_annotations;
 };

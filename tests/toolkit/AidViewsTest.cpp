@@ -1,0 +1,484 @@
+// The aids that explain the picture, on Qt's offscreen platform: the names
+// drawn over the scene with the real font, inside their boxes and nowhere
+// else, at zoom 1 and 2; the caption wrapped inside its box, the window that
+// grows by it and shrinks back, and a screen reader's tree that holds it only
+// while it is shown; the help's notice; and the voice, which takes what the
+// form says once per event, with a stand-in engine and with the system's
+// engine where no speech server can be reached.
+#include "Convert.h"
+#include "FormWindow.h"
+#include "HelpDialog.h"
+#include "Languages.h"
+#include "SceneView.h"
+#include "Speaker.h"
+#include "TForm1.h"
+#include "WrappedLabelView.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMetaObject>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Before the application starts: the offscreen platform gets a desktop's
+// screen (see CMakeLists.txt), and the system's speech engine a speech
+// server that is not there, never the machine's own.
+[[maybe_unused]] const bool Environment = [] {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN);
+    qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/skrzevid-test-speech");
+    return true;
+}();
+
+// What a stand-in engine was asked to do, in order: "in cs", "say ...", "stop".
+struct SpeechLog {
+    std::vector<std::string> calls;
+    int engines = 0;  // started
+};
+
+class FakeSpeaker : public Speaker {
+public:
+    FakeSpeaker(SpeechLog& log, std::set<std::string> languages)
+        : m_log(log)
+        , m_languages(std::move(languages))
+    {
+        ++m_log.engines;
+    }
+    bool speakIn(const std::string& language) override
+    {
+        m_log.calls.push_back("in " + language);
+        return m_languages.count(language) > 0;
+    }
+    void say(const std::string& text) override { m_log.calls.push_back("say " + text); }
+    void stop() override { m_log.calls.push_back("stop"); }
+
+private:
+    SpeechLog& m_log;
+    std::set<std::string> m_languages;
+};
+
+// The real main window, shown, with a voice engine of the test's choosing.
+struct Shown {
+    explicit Shown(VoiceOutput::Engine voices = {})
+        : form(std::make_unique<TForm1>())
+    {
+        Form1 = form.get();
+        form->create();
+        window = std::make_unique<FormWindow>(*form, std::move(voices));
+        window->show();
+        QApplication::processEvents();
+    }
+    ~Shown()
+    {
+        window.reset();
+        Form1 = nullptr;
+    }
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+
+    // A key as the keyboard sends it, through the application's events.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
+        QApplication::processEvents();
+    }
+    [[nodiscard]] SceneView* scene() const { return static_cast<SceneView*>(window->viewOf(form->Panel2)); }
+    [[nodiscard]] WrappedLabelView* caption() const
+    {
+        return static_cast<WrappedLabelView*>(window->viewOf(form->Label2));
+    }
+    [[nodiscard]] QImage shotOfScene() const
+    {
+        return scene()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<FormWindow> window;
+};
+
+std::string words(const ProgramTexts& texts, int position)
+{
+    const auto state = static_cast<std::size_t>(position + 1);
+    return texts.spokenVoltages[state] + ". " + texts.sceneDescriptions[state];
+}
+
+// Every character of the text has a glyph in the font: no box or
+// substitute from another face.
+void expectEveryCharacterInFont(const QString& text, const QFont& font, const std::string& where)
+{
+    const QFontMetrics metrics(font);
+    for (const char32_t c : text.toUcs4())
+        EXPECT_TRUE(metrics.inFontUcs4(c)) << where << ": U+" << std::hex << unsigned(c);
+}
+
+} // namespace
+
+// --- The names on the picture -----------------------------------------------
+
+// In every language and state, at zoom 1 and 2: the face is one the core
+// asks for, every glyph is in it, the ink of every run lies inside its box,
+// the text stands at its anchor as its alignment says (its start, its
+// middle, the end of its ink), and a subscript is smaller and lower than
+// the line.
+TEST(Names, EveryNameOfEveryLanguageFitsItsBoxWithTheRealFont)
+{
+    const Shown shown;
+    TForm1& form = *shown.form;
+    ASSERT_TRUE(form.perform(Command::Labels));
+    std::set<std::string> families;
+    for (const std::string& family : form.Panel2->AnnotationFace.families)
+        families.insert(family);
+    for (const int zoom : {1, 2}) {
+        shown.scene()->setZoom(zoom);
+        for (std::size_t language = 0; language < form.Languages.size(); ++language) {
+            for (int position = -1; position <= 3; ++position) {
+                form.ScrollBar1->Position = position;
+                const auto& annotations = form.Panel2->Annotations.get();
+                const auto& placed = shown.scene()->annotations().placed();
+                ASSERT_EQ(placed.size(), annotations.size());
+                for (std::size_t i = 0; i < placed.size(); ++i) {
+                    const AnnotationLayer::Placed& name = placed[i];
+                    const std::string where = form.language().code + " at " + std::to_string(position)
+                        + ", zoom " + std::to_string(zoom) + ", name " + std::to_string(i);
+                    EXPECT_EQ(name.box, toQRect(annotations[i].box.scaled(zoom))) << where;
+                    if (name.disc) {
+                        EXPECT_TRUE(name.runs.empty()) << where;
+                        continue;
+                    }
+                    ASSERT_FALSE(name.runs.empty()) << where;
+                    const QRectF box(name.box);
+                    qreal left = box.right();
+                    qreal right = box.left();
+                    qreal inkRight = box.left();
+                    for (const AnnotationLayer::Run& run : name.runs) {
+                        const QFontMetricsF metrics(run.font);
+                        EXPECT_TRUE(families.count(QFontInfo(run.font).family().toStdString())) << where;
+                        expectEveryCharacterInFont(run.text, run.font, where);
+                        const QRectF ink = metrics.tightBoundingRect(run.text).translated(run.baseline);
+                        EXPECT_TRUE(box.contains(ink))
+                            << where << ": '" << run.text.toStdString() << "' inks " << ink.x() << ","
+                            << ink.y() << " " << ink.width() << "x" << ink.height() << " in " << box.x() << ","
+                            << box.y() << " " << box.width() << "x" << box.height();
+                        left = std::min(left, run.baseline.x());
+                        right = std::max(right, run.baseline.x() + metrics.horizontalAdvance(run.text));
+                        inkRight = std::max(inkRight, ink.right());
+                    }
+                    const qreal anchor = annotations[i].anchorX() * zoom;
+                    switch (annotations[i].align) {
+                    case TextAlign::Left: EXPECT_EQ(left, anchor) << where; break;
+                    case TextAlign::Centre: EXPECT_NEAR((left + right) / 2, anchor, 1) << where; break;
+                    case TextAlign::Right: EXPECT_NEAR(inkRight, anchor, 1) << where; break;
+                    }
+                    ASSERT_EQ(name.runs.size(), annotations[i].runs.size()) << where;
+                    const AnnotationLayer::Run& line = name.runs.front();
+                    for (std::size_t r = 1; r < name.runs.size(); ++r) {
+                        if (!annotations[i].runs[r].subscript)
+                            continue;
+                        EXPECT_LT(name.runs[r].font.pixelSize(), line.font.pixelSize()) << where;
+                        EXPECT_GT(name.runs[r].baseline.y(), line.baseline.y()) << where;
+                    }
+                }
+            }
+            form.perform(Command::Language);
+        }
+    }
+}
+
+// With the clock paused nothing moves, so two shots of the scene, names off
+// and on, differ only where the names are: inside their boxes, every text
+// box with ink in it and every disc filled in its colour at its middle.
+TEST(Names, AreDrawnOnlyInsideTheirBoxes)
+{
+    for (const int zoom : {1, 2}) {
+        const Shown shown;
+        TForm1& form = *shown.form;
+        form.perform(Command::Pause);
+        if (zoom == 2)
+            shown.press(Qt::Key_Plus, Qt::ControlModifier);
+        ASSERT_EQ(form.zoom(), zoom);
+        for (int position = -1; position <= 3; ++position) {
+            form.ScrollBar1->Position = position;
+            QApplication::processEvents();
+            const QImage off = shown.shotOfScene();
+            form.perform(Command::Labels);
+            QApplication::processEvents();
+            const QImage on = shown.shotOfScene();
+            const auto placed = shown.scene()->annotations().placed();
+            ASSERT_FALSE(placed.empty());
+            form.perform(Command::Labels);
+            QApplication::processEvents();
+            EXPECT_EQ(shown.shotOfScene(), off) << "names hidden again at " << position;
+
+            QRegion boxes;
+            for (const auto& name : placed)
+                boxes += name.box;
+            ASSERT_EQ(on.size(), off.size());
+            long outside = 0;
+            for (int y = 0; y < on.height(); ++y)
+                for (int x = 0; x < on.width(); ++x)
+                    if (on.pixel(x, y) != off.pixel(x, y) && !boxes.contains(QPoint(x, y)))
+                        ++outside;
+            EXPECT_EQ(outside, 0) << "pixels changed outside the boxes at " << position << ", zoom " << zoom;
+            for (const auto& name : placed) {
+                const std::string where = "box at " + std::to_string(name.box.x()) + ","
+                    + std::to_string(name.box.y()) + ", position " + std::to_string(position) + ", zoom "
+                    + std::to_string(zoom);
+                if (name.disc) {
+                    EXPECT_EQ(QColor(on.pixel(name.box.center())), *name.disc) << where;
+                    continue;
+                }
+                long inked = 0;
+                for (int y = name.box.top(); y <= name.box.bottom(); ++y)
+                    for (int x = name.box.left(); x <= name.box.right(); ++x)
+                        inked += on.pixel(x, y) != off.pixel(x, y);
+                EXPECT_GT(inked, 10 * zoom * zoom) << where;
+            }
+        }
+    }
+}
+
+// --- The caption ------------------------------------------------------------
+
+// Every description of every language, wrapped in the caption's face at
+// zoom 1 and 2, lies inside the caption less its margins, with a glyph for
+// every character.
+TEST(Caption, EveryDescriptionFitsItsBoxWhenWrapped)
+{
+    const Shown shown;
+    TForm1& form = *shown.form;
+    form.perform(Command::Caption);
+    WrappedLabelView* caption = shown.caption();
+    for (const int zoom : {1, 2}) {
+        caption->setZoom(zoom);
+        for (std::size_t language = 0; language < form.Languages.size(); ++language) {
+            for (int position = -1; position <= 3; ++position) {
+                form.ScrollBar1->Position = position;
+                const std::string where = form.language().code + " at " + std::to_string(position) + ", zoom "
+                    + std::to_string(zoom);
+                ASSERT_EQ(caption->shownText().toStdString(), form.Panel2->AccessibleDescription.get()) << where;
+                const QRectF lines = caption->linesBounds();
+                EXPECT_TRUE(QRectF(caption->textRoom()).contains(lines))
+                    << where << ": " << caption->lineCount() << " lines take " << lines.width() << " x "
+                    << lines.height() << " of " << caption->textRoom().width() << " x "
+                    << caption->textRoom().height();
+                expectEveryCharacterInFont(caption->shownText(), caption->font(), where);
+            }
+            form.perform(Command::Language);
+        }
+    }
+}
+
+// D shows the caption under the scene and the client area grows by its
+// height, as far as the 1920 x 1080 screen allows; D again and the window is
+// its designed size, at each zoom. In full screen the zoom is again the
+// largest that fits: the screen holds the taller content only once. Back in
+// the window, the window fits what is shown now.
+TEST(Caption, TheWindowGrowsByTheCaptionAndReturnsToItsDesignedSize)
+{
+    const Shown shown;
+    const QSize designed(873, 489);
+    const QSize captioned = designed + QSize(0, shown.form->Label2->bounds().height);
+    const QSize room(1916, 1076);  // the screen less the offscreen frame's 2 px a side
+    for (const int zoom : {1, 2}) {
+        if (zoom == 2)
+            shown.press(Qt::Key_Plus, Qt::ControlModifier);
+        ASSERT_EQ(shown.form->zoom(), zoom);
+        shown.press(Qt::Key_D);
+        EXPECT_TRUE(shown.caption()->isVisible());
+        EXPECT_EQ(shown.caption()->geometry(), QRect(QPoint(0, 489 * zoom), QSize(873, 104) * zoom));
+        EXPECT_EQ(shown.caption()->font().pixelSize(), 15 * zoom);
+        EXPECT_EQ(shown.window->widget()->size(), captioned * zoom);
+        EXPECT_EQ(shown.window->size(), (captioned * zoom).boundedTo(room)) << "zoom " << zoom;
+        shown.press(Qt::Key_D);
+        EXPECT_FALSE(shown.caption()->isVisible());
+        EXPECT_EQ(shown.window->widget()->size(), designed * zoom);
+        EXPECT_EQ(shown.window->size(), designed * zoom) << "zoom " << zoom;
+        EXPECT_FALSE(shown.window->verticalScrollBar()->isVisible()) << "zoom " << zoom;
+    }
+
+    const auto centred = [&](QSize size) {
+        const QRect shownAt = shown.window->widget()->geometry();
+        return shownAt.size() == size && std::abs(shownAt.center().x() - 960) <= 1
+            && std::abs(shownAt.center().y() - 540) <= 1;
+    };
+    shown.press(Qt::Key_F11);
+    ASSERT_TRUE(shown.window->isFullScreen());
+    EXPECT_EQ(shown.form->zoom(), 2);
+    shown.press(Qt::Key_D);
+    EXPECT_EQ(shown.form->zoom(), 1);
+    EXPECT_TRUE(centred(captioned)) << "with the caption in full screen";
+    shown.press(Qt::Key_D);
+    EXPECT_EQ(shown.form->zoom(), 2);
+    EXPECT_TRUE(centred(designed * 2)) << "without the caption in full screen";
+    shown.press(Qt::Key_D);
+    shown.press(Qt::Key_Escape);
+    ASSERT_FALSE(shown.window->isFullScreen());
+    QApplication::processEvents();
+    EXPECT_EQ(shown.window->size(), (captioned * 2).boundedTo(room)) << "back in the window";
+    shown.press(Qt::Key_D);
+    shown.press(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(shown.window->size(), designed);
+}
+
+// A screen reader finds the caption only while it is shown, as static text
+// whose text is the scene's description; changing with the state, it keeps
+// no name or description of its own that Qt would announce.
+TEST(Caption, IsInTheScreenReadersTreeOnlyWhileShown)
+{
+    const Shown shown;
+    const auto captions = [&] {
+        int found = 0;
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(shown.window->widget());
+        for (int i = 0; i < area->childCount(); ++i)
+            found += area->child(i)->object() == shown.caption();
+        return found;
+    };
+    EXPECT_EQ(captions(), 0);
+    shown.press(Qt::Key_D);
+    ASSERT_EQ(captions(), 1);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(shown.caption());
+    EXPECT_EQ(face->role(), QAccessible::StaticText);
+    shown.press(Qt::Key_Right);
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString description = QString::fromStdString(czechTexts().sceneDescriptions[2]);
+    EXPECT_EQ(text->text(0, -1), description);
+    EXPECT_EQ(face->text(QAccessible::Name), description);
+    EXPECT_TRUE(shown.caption()->accessibleName().isEmpty());
+    EXPECT_TRUE(shown.caption()->accessibleDescription().isEmpty());
+    // A character on the second line lies below the first, inside the caption.
+    const int second = shown.caption()->lineCount() > 1 ? description.indexOf(' ', description.size() / 2) + 1 : 0;
+    const QRect first = text->characterRect(0);
+    const QRect later = text->characterRect(second);
+    const QRect onScreen(shown.caption()->mapToGlobal(QPoint(0, 0)), shown.caption()->size());
+    EXPECT_TRUE(onScreen.contains(first));
+    EXPECT_TRUE(onScreen.contains(later));
+    EXPECT_GT(later.top(), first.top());
+    EXPECT_EQ(text->offsetAtPoint(later.center()), second);
+    shown.press(Qt::Key_D);
+    EXPECT_EQ(captions(), 0);
+}
+
+// --- The help ---------------------------------------------------------------
+
+TEST(Help, SaysFirstWhatAPersonMustKnowWhereThereIsAnything)
+{
+    SpeechLog log;
+    const Shown shown([&log] { return std::make_unique<FakeSpeaker>(log, std::set<std::string>{"en"}); });
+    const auto helpText = [&] {
+        shown.press(Qt::Key_F1);
+        const QString read = QAccessible::queryAccessibleInterface(shown.window->help()->text())->text(QAccessible::Name);
+        shown.press(Qt::Key_Escape);
+        return read;
+    };
+    const QString notice = QString::fromStdString(czechTexts().commands.noVoiceNotice);
+    const QString keys = QString::fromStdString(czechTexts().commands.helpKeysHeading);
+    EXPECT_FALSE(helpText().contains(notice));
+    shown.press(Qt::Key_V);  // no Czech voice
+    const QString read = helpText();
+    EXPECT_TRUE(read.contains(notice));
+    EXPECT_LT(read.indexOf(notice), read.indexOf(keys)) << read.toStdString();
+}
+
+// --- The voice --------------------------------------------------------------
+
+// Nothing is started until the voice is asked for. Then each event says its
+// last word once, after the event: a command's outcome, a new state; two
+// commands in one event say only the second; turned off, it stops.
+TEST(Voice, TakesWhatTheFormSaysOncePerEvent)
+{
+    SpeechLog log;
+    const Shown shown([&log] { return std::make_unique<FakeSpeaker>(log, std::set<std::string>{"cs", "en"}); });
+    shown.press(Qt::Key_Right);
+    shown.press(Qt::Key_S);
+    EXPECT_EQ(log.engines, 0);
+
+    shown.press(Qt::Key_V);
+    EXPECT_EQ(log.engines, 1);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"in cs", "say hlas zapnut"}));
+    log.calls.clear();
+    shown.press(Qt::Key_Right);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"say " + words(czechTexts(), 2)}));
+
+    log.calls.clear();
+    QMetaObject::invokeMethod(
+        shown.window.get(),
+        [&] {
+            shown.form->perform(Command::Slow);
+            shown.form->perform(Command::Pause);
+            EXPECT_TRUE(log.calls.empty()) << "nothing said before the event is over";
+        },
+        Qt::QueuedConnection);
+    QApplication::processEvents();
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"say pozastaveno"}));
+
+    // The next language: its voice first, then its name in it.
+    log.calls.clear();
+    shown.form->perform(Command::Language);
+    QApplication::processEvents();
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"in en", "say English"}));
+
+    log.calls.clear();
+    shown.press(Qt::Key_V);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"stop"}));
+    log.calls.clear();
+    shown.press(Qt::Key_Left);
+    EXPECT_TRUE(log.calls.empty());
+    shown.press(Qt::Key_V);
+    EXPECT_EQ(log.engines, 1) << "one engine for the whole run";
+}
+
+// Where the engine has no voice for the language, the program stays silent
+// and the title says why; the other language's voice brings it back, and
+// Czech is never read with it.
+TEST(Voice, WithoutAVoiceForTheLanguageTheTitleSaysSo)
+{
+    SpeechLog log;
+    const Shown shown([&log] { return std::make_unique<FakeSpeaker>(log, std::set<std::string>{"en"}); });
+    shown.press(Qt::Key_V);
+    EXPECT_EQ(shown.window->windowTitle(), QString::fromUtf8("Skrzevid – bez hlasu"));
+    shown.press(Qt::Key_Right);
+    shown.form->perform(Command::Language);
+    QApplication::processEvents();
+    EXPECT_EQ(shown.window->windowTitle(), "Skrzevid");
+    shown.press(Qt::Key_Right);
+    shown.form->perform(Command::Language);
+    QApplication::processEvents();
+    EXPECT_EQ(shown.window->windowTitle(), QString::fromUtf8("Skrzevid – bez hlasu"));
+    shown.press(Qt::Key_Right);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"in cs", "in en", "say English", "say " + words(englishTexts(), 2),
+                                                   "in cs"}));
+}
+
+// The system's engine with no speech server to reach: the program says it
+// has no voice, and goes on. Each failed connection leaves libspeechd's
+// message behind, in the library's own memory, where LeakSanitizer's fast
+// unwinding cannot tell it from the program's: it is left out here.
+TEST(Voice, WithNoSpeechServerTheProgramSaysItHasNoVoiceAndGoesOn)
+{
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler libraryLeaks;
+#endif
+    const Shown shown(systemVoices);
+    shown.press(Qt::Key_V);
+    EXPECT_EQ(shown.window->windowTitle(), QString::fromUtf8("Skrzevid – bez hlasu"));
+    shown.press(Qt::Key_Right);
+    EXPECT_EQ(shown.form->ScrollBar1->Position, 1);
+    shown.press(Qt::Key_V);
+    EXPECT_EQ(shown.window->windowTitle(), "Skrzevid");
+}
