@@ -95,7 +95,8 @@ TForm1::TForm1(Clock::Source now)
     ActiveControl = ScrollBar1;
     // A screen reader names the read-out by its text and speaks the
     // selector's value in volts; the selector's description is the read-out.
-    ScrollBar1->AccessibleValues = {-0.1, 0.0, 0.2, 0.4, 0.6};
+    ScrollBar1->AccessibleValues = {BiasVoltages.begin(), BiasVoltages.end()};
+    ValueSelector = ScrollBar1;  // what --voltage sets
     ScrollBar1->ValueLabel = Label1;
     Described = Panel2;  // the help says what the picture shows now
     for (const ProgramTexts* texts : languages())

@@ -15,6 +15,12 @@
 #include "ScrollBar.h"
 #include "Timer.h"
 
+#include <array>
+
+// The bias voltages, by selector position from -1: what a screen reader
+// says of the selector, and what a start may ask for.
+inline constexpr std::array<double, 5> BiasVoltages{-0.1, 0.0, 0.2, 0.4, 0.6};
+
 class TForm1 : public Form {
 public:
     // `now` is the clock's real time; the system's steady clock by default.

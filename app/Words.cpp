@@ -1,7 +1,7 @@
 // Every word the window shows or says, for the state on show and in the
 // language it speaks: the read-out, the scene's name and description, the
-// caption, the names on the picture, and the commands' words; and what the
-// voice says of a new state.
+// caption, the names on the picture, the commands' words and a saved
+// picture's name; and what the voice says of a new state.
 #include "TForm1.h"
 
 #include "BandDiagrams.h"
@@ -35,6 +35,7 @@ void TForm1::showWords()
     Label1->Caption = m_texts->readOuts.at(state);
     Panel2->AccessibleDescription = m_texts->sceneDescriptions.at(state);
     Label2->Caption = m_texts->sceneDescriptions.at(state);
+    PictureFile = "skrzevid-" + m_texts->fileVoltages.at(state) + ".png";
     Label2->Visible = aidOn(Command::Caption);
     if (aidOn(Command::Labels)) {
         const PictureFrame* frame = std::array{Image1, Image2, Image3, Image4, Image31}.at(state);

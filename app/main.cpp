@@ -6,7 +6,8 @@
 int main(int argc, char** argv)
 {
     Application application(argc, argv,
-                            {"Skrzevid", SKRZEVID_APP_ID, SKRZEVID_VERSION, languageCodes()});
+                            {"Skrzevid", SKRZEVID_APP_ID, SKRZEVID_VERSION, languageCodes(), "voltage",
+                             {BiasVoltages.begin(), BiasVoltages.end()}});
     application.createForm(Form1);
     return application.run();
 }

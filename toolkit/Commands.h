@@ -1,7 +1,8 @@
 // The teaching commands: pause, single ticks, slow motion, zoom, full screen,
-// help, the program's language, and the three aids a person may turn on (the
-// names on the picture, the caption, the voice), with the texts that a menu,
-// a toolbar, the help and the voice give of them.
+// help, the program's language, the three aids a person may turn on (the
+// names on the picture, the caption, the voice) and the picture and the link
+// taken out for a lesson, with the texts that a menu, a toolbar, the help
+// and the voice give of them.
 // The form carries out a command (Form::perform); a front end only turns
 // the rows into its own menu, toolbar or dialog.
 #pragma once
@@ -23,6 +24,9 @@ enum class Command {
     Labels,          // names on the picture and a legend, on or off
     Caption,         // the present state's description under the picture, on or off
     Voice,           // the program reads out what changes, on or off
+    CopyPicture,     // the form as shown, onto the clipboard
+    SavePicture,     // the same, into a PNG file the person names
+    CopyLink,        // an address that opens this view, onto the clipboard (the page)
     Menu,            // the front end's menu of these commands, where it has one
     LeaveFullScreen, // Escape
 };
@@ -51,6 +55,11 @@ struct CommandTexts {
     // title's word, and a sentence for the help.
     std::string noVoiceTitle;
     std::string noVoiceNotice;
+    // A line under the form: a parameter of the page's address that could
+    // not be used ("{}" stands for it), and a picture the browser kept
+    // from the clipboard.
+    std::string badParameterNotice;
+    std::string pictureNotCopiedNotice;
     std::string toolbarName;            // for screen readers
     std::string helpTitle;
     std::string helpKeysHeading;

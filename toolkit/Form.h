@@ -17,6 +17,7 @@
 #include "Keys.h"
 #include "Raster.h"
 #include "Rect.h"
+#include "StartOptions.h"
 
 #include <cstddef>
 #include <functional>
@@ -52,6 +53,23 @@ struct HelpContent {
     std::string nowHeading;
     std::string now;  // what the picture shows now
     std::string close;
+};
+
+class ScrollBar;
+
+// What a person kept from one start for the next: the language's code, and
+// each aid on or off, in Form::Aids order; nothing where none was kept.
+struct Remembered {
+    std::string language;
+    std::vector<std::optional<bool>> aids;
+};
+
+// A line under the form, and the command it offers, if any.
+struct Notice {
+    std::string text;
+    std::optional<Command> offer;
+
+    friend bool operator==(const Notice&, const Notice&) = default;
 };
 
 class Form : public Component {
@@ -173,6 +191,36 @@ public:
     void setVoiceMissing(bool missing);
     [[nodiscard]] bool voiceMissing() const { return m_voiceMissing; }
 
+    // --- The start, and the view taken out for a lesson ---
+    // The selector that a start may set (--voltage) and a link records.
+    ScrollBar* ValueSelector = nullptr;
+    // Starts as asked, else as remembered: the language and the aids, then
+    // the selector's value, reached as the arrows would reach it, the clock
+    // (paused on the new state's first picture), the zoom and full screen.
+    void start(const StartOptions& asked, const Remembered& remembered);
+    // The view on show, as a start would ask for it (full screen aside).
+    [[nodiscard]] StartOptions view() const;
+
+    // Set by a front end that can: takes the form as shown, at its zoom,
+    // onto the clipboard or into a file, or the view's address onto the
+    // clipboard. What a front end cannot do, its menu, toolbar and help
+    // leave out.
+    std::function<void()> OnCopyPicture;
+    std::function<void()> OnSavePicture;
+    std::function<void()> OnCopyLink;
+    [[nodiscard]] bool isOffered(Command command) const;
+    // The name a saved picture gets unless the person gives another:
+    // "skrzevid-0,2V.png". Kept by the program.
+    std::string PictureFile;
+
+    // A line under the form, in the language spoken; empty where there is
+    // nothing to say.
+    [[nodiscard]] Notice notice() const;
+    // Parameters of a start that could not be used, as given ("zoom=7").
+    void noticeBadParameters(const std::vector<std::string>& given);
+    // The picture did not reach the clipboard: the form offers the file.
+    void noticePictureNotCopied();
+
     [[nodiscard]] bool helpShown() const { return m_helpShown; }
     [[nodiscard]] HelpContent help() const;
     void closeHelp();
@@ -216,4 +264,6 @@ private:
     bool m_voice = false;
     bool m_voiceMissing = false;
     std::optional<Utterance> m_utterance;  // not yet taken
+    std::vector<std::string> m_badParameters;  // as given
+    bool m_pictureNotCopied = false;
 };

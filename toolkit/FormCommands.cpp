@@ -18,15 +18,15 @@ bool Form::keyPress(const KeyPress& press)
         return true;  // also at an end, where it changes nothing
     }
     // A zoom key at the end of the range is still the program's, so that a
-    // browser does not zoom the page instead; only the menu and Escape
-    // pass on where they have nothing to do.
+    // browser does not zoom the page instead; only Escape, and what this
+    // front end cannot do, pass on where they have nothing to do.
     const Command command = std::get<Command>(*action);
     // A held key steps and zooms on, like the selector's arrows; a toggle,
     // the help and the menu happen once, or a held Space would flicker.
     if (press.repeat && command != Command::Step && command != Command::ZoomIn
         && command != Command::ZoomOut)
         return true;
-    return perform(command) || (command != Command::Menu && command != Command::LeaveFullScreen);
+    return perform(command) || (isOffered(command) && command != Command::LeaveFullScreen);
 }
 
 bool Form::perform(Command command)
@@ -89,6 +89,14 @@ bool Form::carryOut(Command command)
         if (OnAidChosen)
             OnAidChosen(aidKey(command), aidOn(command));
         return true;
+    case Command::CopyPicture:
+    case Command::SavePicture:
+        m_pictureNotCopied = false;  // asked again: a new answer will come
+        (command == Command::CopyPicture ? OnCopyPicture : OnSavePicture)();
+        break;
+    case Command::CopyLink:
+        OnCopyLink();
+        return true;
     case Command::Menu:
         OnMenu();
         return true;
@@ -134,9 +142,8 @@ bool Form::isEnabled(Command command) const
     case Command::ZoomOut: return !m_fullScreen && m_zoom > 1;
     case Command::ZoomReset: return !m_fullScreen;
     case Command::LeaveFullScreen: return m_fullScreen;
-    case Command::Menu: return static_cast<bool>(OnMenu);
     case Command::Language: return Languages.size() > 1;
-    default: return true;
+    default: return isOffered(command);
     }
 }
 
@@ -202,7 +209,8 @@ HelpContent Form::help() const
                         m_voice && m_voiceMissing ? Texts.noVoiceNotice : "", Texts.helpNowHeading,
                         Described ? Described->AccessibleDescription.get() : "", Texts.closeLabel};
     for (const CommandText& text : Texts.commands) {
-        if (!text.keys.empty())  // the help lists keys; the menu and the toolbar have the rest
+        // The help lists keys; the menu and the toolbar have the rest.
+        if (!text.keys.empty() && isOffered(text.command))
             content.keys.emplace_back(text.keys, text.help);
     }
     if (OnMenu)

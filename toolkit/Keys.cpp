@@ -18,7 +18,7 @@ constexpr bool IsCharacter(Key key)
     switch (key) {
     case Key::Space: case Key::Period: case Key::Plus: case Key::Minus: case Key::Equals:
     case Key::Zero: case Key::Question: case Key::S: case Key::F: case Key::L: case Key::D:
-    case Key::V:
+    case Key::V: case Key::C:
         return true;
     default:
         return false;
@@ -37,6 +37,8 @@ const Row Rows[] = {
     {Key::Space, false, false, Command::Pause},
     {Key::Period, false, false, Command::Step},
     {Key::S, false, false, Command::Slow},
+    {Key::S, true, false, Command::SavePicture},
+    {Key::C, true, false, Command::CopyPicture},
     {Key::Plus, true, false, Command::ZoomIn},
     {Key::Equals, true, false, Command::ZoomIn},
     {Key::Minus, true, false, Command::ZoomOut},

@@ -13,7 +13,7 @@
 // Plus is "+" from the main keys or the keypad, with or without Shift.
 enum class Key {
     Left, Right, Up, Down, PageUp, PageDown, Home, End,  // the selector's
-    Space, Period, Plus, Minus, Equals, Zero, Question, S, F, L, D, V,
+    Space, Period, Plus, Minus, Equals, Zero, Question, S, F, L, D, V, C,
     F1, F10, F11, Escape, Menu,
 };
 

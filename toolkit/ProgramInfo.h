@@ -1,5 +1,5 @@
 // What a front end needs to know of the program before its window exists:
-// to answer --help and --version, and to check a language asked for.
+// to answer --help and --version, and to check what a start asks for.
 #pragma once
 
 #include <string>
@@ -10,4 +10,8 @@ struct ProgramInfo {
     std::string id;                      // reverse-DNS, after its desktop entry
     std::string version;
     std::vector<std::string> languages;  // their codes, the default first
+    // What the form's selector stands for, lowest first, as a start may ask
+    // for it: "--voltage 0.2", "?voltage=0.2".
+    std::string valueName;               // "voltage"
+    std::vector<double> values;          // -0.1, 0, 0.2, 0.4, 0.6
 };

@@ -41,6 +41,8 @@ struct ProgramTexts {
     // The voltage as the voice says it before the description, -0.1 V
     // first: digits, which voices read well, and the unit as a word.
     std::array<std::string, 5> spokenVoltages;
+    // The voltage in the name of a saved picture: "skrzevid-0,2V.png".
+    std::array<std::string, 5> fileVoltages;
     PictureNameTexts names;
     CommandTexts commands;  // the teaching commands, their help and the title's words
 };

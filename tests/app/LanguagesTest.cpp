@@ -51,8 +51,9 @@ std::vector<std::pair<std::string, std::string>> everyText(const ProgramTexts& t
         all.emplace_back(name + " help", row.help);
         if (row.command != Command::Language)  // named by the language it gives, and says it
             all.emplace_back(name + " label", row.label);
-        // The voice says what every command but these does; a toggle, both ways.
-        if (row.command != Command::Language && row.command != Command::Menu)
+        // The voice says what every command does, a toggle both ways; but
+        // the language's name, and saving, where a dialog follows.
+        if (row.command != Command::Language && row.command != Command::SavePicture)
             all.emplace_back(name + " said", row.said);
         if (Form::isToggle(row.command) && row.command != Command::Voice)  // off, the voice is silent
             all.emplace_back(name + " said when off", row.saidOff);
