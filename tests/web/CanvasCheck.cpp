@@ -22,6 +22,14 @@
 //       shows the window after the path: the scene, the panel and the
 //       selector, but for the read-out's text and the selector's focus ring.
 //       Prints the ticks as above.
+//   canvas_check picture <picture.ppm> <zoom> [labels] [caption] <step>...
+//       A picture the page gave out (copied or saved) is the form after the
+//       path, with the aids named on, each form pixel as zoom x zoom of its
+//       pixels, its size the form's content at that zoom: the scene, the
+//       panel and the selector, and the caption's background. Its text is
+//       the browser's: the read-out's line, each name's box and the
+//       caption inside its margin are held only to show something, and
+//       each disc its colour at its middle. Prints the ticks as above.
 //   canvas_check dashes <earlier.ppm> <later.ppm> forward|reverse
 //       as window_check dashes
 //
@@ -29,6 +37,7 @@
 // input, 3 (dashes) the two pictures show the same phase: take another.
 #include "CurrentIndicator.h"
 #include "Dashes.h"
+#include "Enlarge.h"
 #include "ExpectedWindow.h"
 #include "TForm1.h"
 
@@ -185,6 +194,88 @@ Difference compareScreen(const Raster& shot, const TForm1& form)
     return compare(shot, expectedWindow(form), skipped);
 }
 
+// The form's content as a picture of it must show it, at `zoom`, and where
+// its text lies, in the picture's pixels.
+struct ExpectedPicture {
+    Raster pixels;
+    std::vector<Rect> text;  // each must differ from `pixels` somewhere
+    std::vector<std::pair<Rect, Rgb>> discs;
+};
+
+ExpectedPicture expectedPicture(const TForm1& form, int zoom)
+{
+    const Rect content = form.contentBounds();
+    Raster window(content.right(), content.bottom(), form.Color);
+    const Raster shown = expectedWindow(form);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            window.set(x, y, shown.at(x, y));
+    std::vector<Rect> text = {readOutArea(form)};
+    std::vector<std::pair<Rect, Rgb>> discs;
+    for (const Annotation& name : form.Panel2->Annotations.get()) {
+        const Rect scene = form.Panel2->bounds();
+        const Rect box{scene.left + name.box.left, scene.top + name.box.top, name.box.width, name.box.height};
+        if (name.disc)
+            discs.emplace_back(box.scaled(zoom), *name.disc);
+        else
+            text.push_back(box);
+    }
+    if (form.Label2->Visible) {
+        const Rect caption = form.Label2->bounds();
+        for (int y = caption.top; y < caption.bottom(); ++y)
+            for (int x = caption.left; x < caption.right(); ++x)
+                window.set(x, y, form.Label2->Color);
+        const int margin = form.Label2->Margin;
+        text.push_back({caption.left + margin, caption.top + margin, caption.width - 2 * margin,
+                        caption.height - 2 * margin});
+    }
+    for (Rect& area : text)
+        area = area.scaled(zoom);
+    return {enlarged(window, zoom), std::move(text), std::move(discs)};
+}
+
+Difference comparePicture(const Raster& picture, const TForm1& form, int zoom)
+{
+    const ExpectedPicture want = expectedPicture(form, zoom);
+    if (picture.width() != want.pixels.width() || picture.height() != want.pixels.height()) {
+        Difference d;
+        d.size = "the picture is " + std::to_string(picture.width()) + " x " + std::to_string(picture.height())
+            + ", not the form's " + std::to_string(want.pixels.width()) + " x "
+            + std::to_string(want.pixels.height()) + " at zoom " + std::to_string(zoom);
+        return d;
+    }
+    std::vector<Rect> skipped = want.text;
+    for (const auto& [box, colour] : want.discs)
+        skipped.push_back(box);
+    Difference d = compare(picture, want.pixels, skipped);
+    if (!d.none())
+        return d;
+    // Blank text is no text, and a disc is its colour at least at its middle.
+    for (const Rect& area : want.text) {
+        bool inked = false;
+        for (int y = area.top; y < area.bottom() && !inked; ++y)
+            for (int x = area.left; x < area.right() && !inked; ++x)
+                inked = picture.at(x, y) != want.pixels.at(x, y);
+        if (!inked) {
+            d.size = "no text shows in (" + std::to_string(area.left) + ", " + std::to_string(area.top) + ", "
+                + std::to_string(area.width) + ", " + std::to_string(area.height) + ")";
+            return d;
+        }
+    }
+    for (const auto& [box, colour] : want.discs) {
+        const Rgb middle = picture.at(box.left + box.width / 2, box.top + box.height / 2);
+        if (middle != colour) {
+            d.pixels = 1;
+            d.x = box.left + box.width / 2;
+            d.y = box.top + box.height / 2;
+            d.got = middle;
+            d.want = colour;
+            return d;
+        }
+    }
+    return d;
+}
+
 enum class Found { Match, NoMatch, BadPath };
 
 // Replays the path for every choice of ticks in its ranges, the fewest
@@ -192,7 +283,8 @@ enum class Found { Match, NoMatch, BadPath };
 // are replayed afresh for each choice; the last step's ticks are counted up
 // one at a time on the same form. `ticks` gets the choice that matched, or
 // the nearest miss; `miss` how it differs.
-Found search(const std::vector<Step>& steps, const std::function<Difference(const TForm1&)>& differs,
+Found search(const std::vector<Step>& steps, const std::vector<Command>& aids,
+             const std::function<Difference(const TForm1&)>& differs,
              const std::function<void(const TForm1&)>& onMatch, std::vector<int>& ticks, Difference& miss)
 {
     const int last = static_cast<int>(steps.size()) - 1;
@@ -207,6 +299,8 @@ Found search(const std::vector<Step>& steps, const std::function<Difference(cons
         auto form = std::make_unique<TForm1>();
         Form1 = form.get();
         form->create();
+        for (const Command aid : aids)
+            form->perform(aid);
         Timer* timer = nullptr;
         for (int i = 0; i <= last; ++i) {
             form->ScrollBar1->Position = steps[i].position;
@@ -259,9 +353,12 @@ std::string joined(const std::vector<int>& values)
     return out;
 }
 
-int check(const std::string& mode, const Raster& picture, const std::vector<Step>& steps)
+int check(const std::string& mode, const Raster& picture, int zoom, const std::vector<Command>& aids,
+          const std::vector<Step>& steps)
 {
     const auto differs = [&](const TForm1& form) {
+        if (mode == "picture")
+            return comparePicture(picture, form, zoom);
         return mode == "state" ? compareState(picture, form) : compareScreen(picture, form);
     };
     const auto onMatch = [&](const TForm1& form) {
@@ -275,7 +372,7 @@ int check(const std::string& mode, const Raster& picture, const std::vector<Step
     };
     std::vector<int> ticks;
     Difference miss;
-    switch (search(steps, differs, onMatch, ticks, miss)) {
+    switch (search(steps, aids, differs, onMatch, ticks, miss)) {
     case Found::Match:
         std::printf("ticks%s\n", joined(ticks).c_str());
         return 0;
@@ -307,12 +404,30 @@ int main(int argc, char** argv)
             return 2;
         return checkDashes(*earlier, *later, std::strcmp(argv[4], "forward") == 0);
     }
-    if ((mode == "state" || mode == "screen") && argc >= 3) {
+    if ((mode == "state" || mode == "screen" || (mode == "picture" && argc >= 4)) && argc >= 3) {
         const auto picture = loadPpm(argv[2]);
         if (!picture)
             return 2;
+        int first = 3;
+        int zoom = 1;
+        std::vector<Command> aids;
+        if (mode == "picture") {
+            zoom = std::atoi(argv[first++]);
+            if (zoom < 1 || zoom > Form::MaxZoom) {
+                std::fprintf(stderr, "zoom %s: not 1 to %d\n", argv[first - 1], Form::MaxZoom);
+                return 2;
+            }
+            for (; first < argc; ++first) {
+                if (std::strcmp(argv[first], "labels") == 0)
+                    aids.push_back(Command::Labels);
+                else if (std::strcmp(argv[first], "caption") == 0)
+                    aids.push_back(Command::Caption);
+                else
+                    break;
+            }
+        }
         std::vector<Step> steps;
-        for (int i = 3; i < argc; ++i) {
+        for (int i = first; i < argc; ++i) {
             const auto step = parseStep(argv[i]);
             if (!step) {
                 std::fprintf(stderr, "step %s: not <position>[:<ticks>|:<fewest>-<most>]\n", argv[i]);
@@ -320,10 +435,11 @@ int main(int argc, char** argv)
             }
             steps.push_back(*step);
         }
-        return check(mode, *picture, steps);
+        return check(mode, *picture, zoom, aids, steps);
     }
     std::fprintf(stderr, "usage: %s state|screen <picture.ppm> <position>[:<ticks>|:<fewest>-<most>]...\n"
+                         "       %s picture <picture.ppm> <zoom> [labels] [caption] <step>...\n"
                          "       %s dashes <earlier.ppm> <later.ppm> forward|reverse\n",
-                 argv[0], argv[0]);
+                 argv[0], argv[0], argv[0]);
     return 2;
 }

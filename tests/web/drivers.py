@@ -1,8 +1,10 @@
 """The browsers the page's tests drive, each as an object that page_check's
 checks take (run, press) with a little more: open an address, click, and a
-screenshot of the viewport.
+screenshot of the viewport; Firefox and Chromium also run an async
+function, read the console, take downloads into a folder and open a tab.
 
-    Firefox   headless Firefox ESR over WebDriver BiDi, which it serves itself
+    Firefox   Firefox ESR over WebDriver BiDi, which it serves itself: headless,
+              or in a window on the X screen of $DISPLAY
     Chromium  headless Chromium through chromedriver, with the DevTools protocol
     WebKit    MiniBrowser through WebKitWebDriver, on an X screen (it hangs headless)
 """
@@ -43,17 +45,25 @@ class BrowserError(Exception):
 
 
 class Firefox:
-    """A headless Firefox of its own profile, and one BiDi session with its tab."""
+    """A Firefox of its own profile, and one BiDi session with its tab."""
 
-    def __init__(self, report, name, ratio, preferences=None, environment=None):
+    def __init__(self, report, name, ratio, preferences=None, environment=None, downloads=None, headless=True):
         """`preferences` beside the test's own, `environment` beside the
-        process's (less its XDG folders)."""
+        process's (less its XDG folders); what a page downloads goes into
+        the folder `downloads` without a question, where it is given.
+        Headless, its clipboard holds text only; in a window it is the X
+        screen's."""
         profile = os.path.join(report.work, name)
         home = os.path.join(report.work, name + "-home")
         os.makedirs(profile)
         os.makedirs(home)
+        saving = {} if downloads is None else {
+            "browser.download.dir": downloads, "browser.download.folderList": 2,
+            "browser.download.useDownloadDir": True,
+            "browser.download.always_ask_before_handling_new_types": False,
+            "browser.download.alwaysOpenPanel": False}  # which would take the keyboard focus
         with open(os.path.join(profile, "user.js"), "w") as prefs:
-            for key, value in {**PREFERENCES, "layout.css.devPixelsPerPx": str(ratio),
+            for key, value in {**PREFERENCES, "layout.css.devPixelsPerPx": str(ratio), **saving,
                                **(preferences or {})}.items():
                 prefs.write(f"user_pref({json.dumps(key)}, {json.dumps(value)});\n")
         # A home of its own, where it keeps its caches and crash reports.
@@ -63,11 +73,13 @@ class Firefox:
         # Port 0: the browser takes a free one and writes it into the profile.
         with open(os.path.join(report.work, name + ".log"), "w") as log:
             self.process = subprocess.Popen(
-                ["firefox-esr", "--headless", "--profile", profile, "--remote-debugging-port", "0"],
+                ["firefox-esr", *(["--headless"] if headless else []), "--profile", profile,
+                 "--remote-debugging-port", "0"],
                 stdout=log, stderr=subprocess.STDOUT, start_new_session=True, env=variables)
         self.loop = asyncio.new_event_loop()
         self.socket = None
         self.commands = 0
+        self.events = []  # what the browser sent of its own since last taken
         try:
             server = os.path.join(profile, "WebDriverBiDiServer.json")
 
@@ -109,6 +121,8 @@ class Firefox:
                 message = json.loads(await self.socket.recv())
                 if message.get("id") == number:
                     return message
+                if "method" in message:
+                    self.events.append(message)
         message = self.wait(exchange())
         if message.get("type") != "success":
             raise BrowserError(f"{method}: {message.get('error')}: {message.get('message')}")
@@ -141,6 +155,30 @@ class Firefox:
         if result["type"] != "success":
             raise BrowserError(f"script: {result['exceptionDetails']['text']}")
         return json.loads(result["result"]["value"])
+
+    def run_async(self, function):
+        """Awaits the promise of an async function, given as source."""
+        result = self.call("script.evaluate", expression=f"(async () => JSON.stringify(await ({function})()))()",
+                           target={"context": self.context}, awaitPromise=True)
+        if result["type"] != "success":
+            raise BrowserError(f"script: {result['exceptionDetails']['text']}")
+        return json.loads(result["result"]["value"])
+
+    def watch_console(self):
+        """From now on, console() has what the pages write to the console."""
+        self.call("session.subscribe", events=["log.entryAdded"])
+
+    def console(self):
+        """What the pages wrote to the console since last asked: (level, text)."""
+        self.call("browsingContext.getTree")  # the events sent before its answer
+        entries = [(event["params"]["level"], event["params"].get("text") or "")
+                   for event in self.events if event["method"] == "log.entryAdded"]
+        self.events = [event for event in self.events if event["method"] != "log.entryAdded"]
+        return entries
+
+    def new_tab(self):
+        """A new tab, which the page's commands then drive."""
+        self.context = self.call("browsingContext.create", type="tab")["context"]
 
     def press(self, key, ctrl=False):
         keys = [CONTROL, key] if ctrl else [key]
@@ -202,6 +240,36 @@ class Chromium:
 
     def run(self, function):
         return self.driver.execute_script(f"return ({function})();")
+
+    def run_async(self, function):
+        """Awaits the promise of an async function, given as source."""
+        result = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            f"({function})().then((value) => done({{value}}), (error) => done({{error: String(error)}}));")
+        if "error" in result:
+            raise BrowserError(f"script: {result['error']}")
+        return result.get("value")
+
+    def watch_console(self):
+        pass  # the browser's log is kept from the start
+
+    def console(self):
+        """What the pages wrote to the console since last asked: (level, text)."""
+        levels = {"SEVERE": "error", "WARNING": "warn", "INFO": "info", "DEBUG": "debug"}
+        return [(levels.get(entry["level"], entry["level"]), entry["message"])
+                for entry in self.driver.get_log("browser")]
+
+    def allow_downloads(self, folder):
+        """What a page downloads goes into `folder`, without a question."""
+        self.cdp("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+
+    def grant_clipboard(self):
+        """Pages may write the clipboard and read it without a person's gesture."""
+        self.cdp("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
+    def new_tab(self):
+        """A new tab, which the page's commands then drive."""
+        self.driver.switch_to.new_window("tab")
 
     def press(self, key, ctrl=False):
         actions = ActionChains(self.driver)

@@ -84,8 +84,9 @@ def rgba_to_rgb(rgba):
     return rgb
 
 
-def png_pixels(png):
-    """(width, height, rows of RGB bytes) of an 8-bit, non-interlaced RGB or RGBA PNG."""
+def png_pixels(png, opaque=False):
+    """(width, height, rows of RGB bytes) of an 8-bit, non-interlaced RGB or RGBA PNG;
+    with `opaque`, one whose every pixel is."""
     if png[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError("not a PNG")
     position, idat = 8, b""
@@ -123,6 +124,8 @@ def png_pixels(png):
         rows.append(row)
         previous = row
     if channels == 4:
+        if opaque and any(row[3::4] != b"\xff" * width for row in rows):
+            raise ValueError("a PNG with pixels that are not opaque")
         return width, height, [rgba_to_rgb(row) for row in rows]
     return width, height, rows
 

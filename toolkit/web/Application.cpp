@@ -1,14 +1,17 @@
-// Start-up of the page: the language and the aids from the address or the
-// browser's storage, then the form in the page.
+// Start-up of the page: the start the address asks for, else the choices
+// the browser keeps, then the form in the page.
 #include "Application.h"
 
+#include "Clipboard.h"
 #include "Dom.h"
+#include "Events.h"
 
 #include <emscripten/emscripten.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -19,40 +22,118 @@ std::string storageKey(std::string_view name)
     return "skrzevid." + std::string(name);
 }
 
-// An aid as stored: "1" on, "0" off; anything else, or nothing, is no choice.
-std::optional<bool> storedAid(const char* key)
+std::string stored(std::string_view name)
 {
-    char stored[8];
-    dom_stored(storageKey(key).c_str(), stored, sizeof stored);
-    const std::string_view value = stored;
+    char text[16];
+    dom_stored(storageKey(name).c_str(), text, sizeof text);
+    return text;
+}
+
+// An aid as stored: "1" on, "0" off; anything else, or nothing, is no choice.
+std::optional<bool> storedAid(Command aid)
+{
+    const std::string value = stored(Form::aidKey(aid));
     if (value == "1" || value == "0")
         return value == "1";
     return std::nullopt;
 }
 
+std::optional<std::string> addressText(int index, int part)
+{
+    const int length = dom_address_parameter_text(index, part, nullptr, 0);
+    if (length < 0)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(length), '\0');
+    dom_address_parameter_text(index, part, text.data(), length + 1);
+    return text;
+}
+
+std::vector<AddressParameter> addressParameters()
+{
+    std::vector<AddressParameter> parameters;
+    const int count = dom_address_parameter_count();
+    for (int i = 0; i < count; ++i)
+        parameters.emplace_back(*addressText(i, 0), addressText(i, 1));
+    return parameters;
+}
+
+// Keys that come before another and ask for nothing by themselves.
+bool modifier(std::string_view key)
+{
+    for (const std::string_view name : {"Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "NumLock"}) {
+        if (key == name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-Application::Application(int&, char**, const ProgramInfo&) {}
+Application::Application(int&, char**, ProgramInfo program)
+    : m_program(std::move(program))
+{
+}
 
 int Application::run()
 {
-    char asked[16];
-    char stored[16];
-    dom_address_parameter("lang", asked, sizeof asked);
-    dom_stored(storageKey("language").c_str(), stored, sizeof stored);
+    start();
+    // Leaves main without unwinding its stack, so the form stays alive.
+    emscripten_exit_with_live_runtime();
+}
+
+void Application::start()
+{
+    const StartRequest request = readAddress(addressParameters(), m_program);
+    std::vector<std::string> bad;
+    for (const OptionProblem& problem : request.problems) {
+        dom_warn((m_program.name + ": " + problem.message).c_str());
+        bad.push_back(problem.given);
+    }
+    StartOptions asked = request.options;
+    // Asked for at once, full screen would be refused.
+    const bool fullScreen = std::exchange(asked.fullScreen, false);
+
     m_form->OnLanguageChosen = [](const std::string& code) {
         dom_store(storageKey("language").c_str(), code.c_str());
     };
-    m_form->startLanguage(asked, stored);
-    // ?labels, ?caption, ?voice: with a value or none, each asks for its aid.
     m_form->OnAidChosen = [](const std::string& key, bool on) {
         dom_store(storageKey(key).c_str(), on ? "1" : "0");
     };
-    for (const Command aid : Form::Aids) {
-        const char* key = Form::aidKey(aid);
-        m_form->startAid(aid, dom_has_address_parameter(key) != 0, storedAid(key));
-    }
+    Remembered remembered{stored("language"), {}};
+    for (const Command aid : Form::Aids)
+        remembered.aids.push_back(storedAid(aid));
+    m_form->start(asked, remembered);
+    m_form->noticeBadParameters(bad);
+
+    // The page's own address, without what it was opened with.
+    m_form->OnCopyLink = [this] {
+        dom_copy_link(("?" + addressQuery(m_form->view(), m_program)).c_str());
+    };
     m_page = std::make_unique<FormPage>(*m_form);
-    // Leaves main without unwinding its stack, so the form stays alive.
-    emscripten_exit_with_live_runtime();
+    if (fullScreen)
+        fullScreenAtFirstInput();
+}
+
+// After the form has had the key (F may have asked for full screen
+// already). Escape, as the first key, says no.
+void Application::fullScreenAtFirstInput()
+{
+    const auto take = [this](bool wanted) {
+        if (m_firstInput.empty())
+            return;  // a click that a key already answered, in the same turn
+        if (wanted && !m_form->fullScreen())
+            m_form->setFullScreen(true);
+        afterEvent([this] { m_firstInput.clear(); });
+    };
+    m_firstInput.emplace_back(DomDocument, "keydown", [take] {
+        char key[32];
+        dom_event_text("key", key, sizeof key);
+        if (!modifier(key))
+            take(std::string_view(key) != "Escape");
+        return false;
+    });
+    m_firstInput.emplace_back(DomDocument, "click", [take] {
+        take(true);
+        return false;
+    });
 }

@@ -1,20 +1,24 @@
 // The application object of the web page: creates the main form, starts it
-// in the language of the address (?lang=en) or the one the browser keeps
-// from a person's choice, with the aids the address asks for (?labels,
-// ?caption, ?voice) or the browser keeps, puts it in the page and leaves the
-// page's event loop to run it, for as long as the page is open.
+// as the page's address asks (?voltage=0.2&paused&zoom=2&lang=en&labels...)
+// and otherwise as the browser keeps a person's choices, puts it in the page
+// and leaves the page's event loop to run it, for as long as the page is
+// open. What the address asks for and cannot be had, the console and the
+// line under the form say. Full screen, which a browser grants only to a
+// key or a click, waits for the first of them.
 #pragma once
 
 #include "Form.h"
 #include "FormPage.h"
+#include "Listener.h"
 #include "ProgramInfo.h"
 
 #include <memory>
+#include <vector>
 
 class Application {
 public:
     // The page has no command line; its address says what one would.
-    Application(int& argc, char** argv, const ProgramInfo& program);
+    Application(int& argc, char** argv, ProgramInfo program);
 
     // Creates the main form, then raises its create event.
     template <typename F>
@@ -30,6 +34,11 @@ public:
     [[noreturn]] int run();
 
 private:
+    void start();
+    void fullScreenAtFirstInput();
+
+    const ProgramInfo m_program;
     std::unique_ptr<Form> m_form;
     std::unique_ptr<FormPage> m_page;
+    std::vector<Listener> m_firstInput;  // until the first key or click
 };

@@ -60,13 +60,32 @@ EM_JS(void, dom_set_language, (const char* code), {
     document.documentElement.lang = UTF8ToString(code);
 });
 
-EM_JS(void, dom_address_parameter, (const char* name, char* text, int size), {
-    const value = new URLSearchParams(location.search).get(UTF8ToString(name));
-    stringToUTF8(value || "", text, size);
+// As URLSearchParams reads them, but a name without "=" has no value at
+// all ("?paused"), where URLSearchParams would give it an empty one.
+EM_JS(int, dom_address_parameter_count, (), {
+    const decode = (text) => {
+        try { return decodeURIComponent(text.split('+').join(' ')); } catch (malformed) { return text; }
+    };
+    Module.addressParameters = location.search.slice(1).split('&').filter((pair) => pair)
+        .map((pair) => {
+            const equals = pair.indexOf('=');
+            return equals < 0 ? [decode(pair), null]
+                              : [decode(pair.slice(0, equals)), decode(pair.slice(equals + 1))];
+        });
+    return Module.addressParameters.length;
 });
 
-EM_JS(int, dom_has_address_parameter, (const char* name), {
-    return new URLSearchParams(location.search).has(UTF8ToString(name));
+EM_JS(int, dom_address_parameter_text, (int index, int part, char* text, int size), {
+    const value = Module.addressParameters[index][part];
+    if (value === null)
+        return -1;
+    if (size > 0)
+        stringToUTF8(value, text, size);
+    return lengthBytesUTF8(value);
+});
+
+EM_JS(void, dom_warn, (const char* text), {
+    console.warn(UTF8ToString(text));
 });
 
 // A browser may refuse storage (a private window, a page from disk, a
@@ -216,4 +235,8 @@ EM_JS(void, dom_show_modal, (int dialog), {
 EM_JS(void, dom_close_dialog, (int dialog), {
     if (Module.elements[dialog].open)
         Module.elements[dialog].close();
+});
+
+EM_JS(int, dom_dialog_open, (int dialog), {
+    return Module.elements[dialog].open;
 });

@@ -29,11 +29,15 @@ void dom_append_text(int element, const char* text, const char* tag, const char*
 void dom_set_title(const char* text);
 // The language of the page's words, as its lang attribute.
 void dom_set_language(const char* code);
-// A parameter of the page's address (?name=value), copied into `text`, cut
-// to fit `size` bytes; empty where there is none.
-void dom_address_parameter(const char* name, char* text, int size);
-// Whether the address has the parameter, with a value or none (?labels).
-[[nodiscard]] int dom_has_address_parameter(const char* name);
+// The parameters of the page's address (?name=value&flag), decoded, in
+// order: how many there are, and the name (`part` 0) or the value (1) of
+// the one at `index`, copied into `text` where it fits `size` bytes with its
+// terminating zero. Returns the text's length in bytes, or -1 for the value
+// of a parameter written without "=".
+[[nodiscard]] int dom_address_parameter_count();
+int dom_address_parameter_text(int index, int part, char* text, int size);
+// A line in the browser's console, for whoever looks there.
+void dom_warn(const char* text);
 // What the page keeps in the browser's storage under `key`, the same way;
 // empty where nothing is kept or storage is not allowed.
 void dom_stored(const char* key, char* text, int size);
@@ -77,5 +81,6 @@ void dom_exit_full_screen(int element);
 // A <dialog> shown as modal, or closed; either is nothing where it already is.
 void dom_show_modal(int dialog);
 void dom_close_dialog(int dialog);
+[[nodiscard]] int dom_dialog_open(int dialog);
 
 }

@@ -1,6 +1,7 @@
 // Builds one element per control, in creation order, so that later siblings
-// lie on top, then the toolbar and the help; puts the focus where the form
-// says it starts, and follows the form's title, zoom, full screen and help.
+// lie on top, then the notice, the toolbar and the help; puts the focus
+// where the form says it starts, and follows the form's title, zoom, full
+// screen, notice and help.
 #include "FormPage.h"
 
 #include "ControlVisitor.h"
@@ -50,6 +51,9 @@ FormPage::FormPage(Form& form)
         realise(*control);
     if (const auto it = m_elements.find(form.ActiveControl); it != m_elements.end())
         m_focus = it->second;
+    // Offered before the toolbar and the help list what is offered.
+    m_picture = std::make_unique<PictureCommands>(form, m_page);
+    m_notice = std::make_unique<NoticeElement>(form, 0, m_focus);
     m_toolbar = std::make_unique<ToolbarElement>(form, 0, m_focus);
     m_help = std::make_unique<HelpDialog>(form, 0, m_focus);
 
@@ -126,6 +130,7 @@ void FormPage::follow()
         dom_exit_full_screen(m_stage);
     else if (!dom_request_full_screen(m_stage))
         m_form.setFullScreen(false);
+    m_notice->follow();
     m_toolbar->follow();
     m_help->follow();
     m_voice.follow();

@@ -1,9 +1,11 @@
 // A form in the page: a box of the form's content size at the top left,
 // scaled so that one of its pixels is zoom x zoom device pixels, holding one
-// element per control at its layout position; below it the toolbar of the
-// teaching commands, and the help as a dialog. The form's clock gets its
-// wake-ups from the page, and its voice the page's speech. Only the
-// controls that take the keyboard focus take it from a click.
+// element per control at its layout position; below it the form's notice,
+// where it has one, the toolbar of the teaching commands, and the help as a
+// dialog. The box's picture goes to the clipboard or into a file. The
+// form's clock gets its wake-ups from the page, and its voice the page's
+// speech. Only the controls that take the keyboard focus take it from a
+// click.
 //
 // The page follows what the form says: its title, its size (a control
 // shown or hidden), its zoom, full screen (the box centred on white over
@@ -18,7 +20,9 @@
 #include "HelpDialog.h"
 #include "LabelElement.h"
 #include "Listener.h"
+#include "NoticeElement.h"
 #include "PanelElement.h"
+#include "PictureCommands.h"
 #include "SceneCanvas.h"
 #include "ScrollBarElement.h"
 #include "Speaker.h"
@@ -54,6 +58,8 @@ private:
     std::vector<std::unique_ptr<LabelElement>> m_labels;
     std::vector<std::unique_ptr<ScrollBarElement>> m_scrollBars;
     int m_focus = DomBody;  // the element of the control that has the focus from the start, if any
+    std::unique_ptr<PictureCommands> m_picture;
+    std::unique_ptr<NoticeElement> m_notice;
     std::unique_ptr<ToolbarElement> m_toolbar;
     std::unique_ptr<HelpDialog> m_help;
     Speaker m_voice;

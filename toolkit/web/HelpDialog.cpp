@@ -38,7 +38,11 @@ HelpDialog::HelpDialog(Form& form, int parent, int focus)
     dom_set_attribute(closing, "method", "dialog");
     m_close = dom_create("button", closing, "");
 
+    // The close event comes in a task of its own, after the dialog has
+    // closed: a key that opened the help again in between keeps it open.
     m_listeners.emplace_back(m_dialog, "close", [this, focus] {
+        if (dom_dialog_open(m_dialog))
+            return false;
         m_form.closeHelp();
         dom_focus(focus);
         return false;

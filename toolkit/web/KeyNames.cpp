@@ -28,7 +28,8 @@ constexpr Name KeyNames[] = {
     {"s", Key::S},                {"S", Key::S},                {"f", Key::F},
     {"F", Key::F},                {"l", Key::L},                {"L", Key::L},
     {"d", Key::D},                {"D", Key::D},                {"v", Key::V},
-    {"V", Key::V},                {"F1", Key::F1},              {"F10", Key::F10},
+    {"V", Key::V},                {"c", Key::C},                {"C", Key::C},
+    {"F1", Key::F1},              {"F10", Key::F10},
     {"Escape", Key::Escape},      {"ContextMenu", Key::Menu},
 };
 

@@ -10,12 +10,15 @@ ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
     dom_set_attribute(m_toolbar, "role", "toolbar");
     dom_set_style(m_toolbar, "display:flex;flex-wrap:wrap;gap:4px;padding:4px;");
     dom_keep_focus(m_toolbar);
-    for (const CommandText& text : form.Texts.commands) {
+    for (std::size_t row = 0; row < form.Texts.commands.size(); ++row) {
+        const CommandText& text = form.Texts.commands[row];
+        if (!form.isOffered(text.command))
+            continue;
         const int button = dom_create("button", m_toolbar, "");
         dom_set_attribute(button, "type", "button");
         if (!text.ariaKeys.empty())
             dom_set_attribute(button, "aria-keyshortcuts", text.ariaKeys.c_str());
-        m_buttons.push_back(button);
+        m_buttons.emplace_back(row, button);
         m_listeners.emplace_back(button, "click", [this, command = text.command, focus] {
             m_form.perform(command);
             dom_focus(focus);
@@ -28,9 +31,8 @@ ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
 void ToolbarElement::follow()
 {
     dom_set_attribute(m_toolbar, "aria-label", m_form.Texts.toolbarName.c_str());
-    for (std::size_t row = 0; row < m_buttons.size(); ++row) {
+    for (const auto& [row, button] : m_buttons) {
         const CommandText& text = m_form.Texts.commands[row];
-        const int button = m_buttons[row];
         dom_set_text(button, m_form.label(text).c_str());
         // The keys where it has some, else what it does.
         dom_set_attribute(button, "title", (text.keys.empty() ? text.help : text.keys).c_str());

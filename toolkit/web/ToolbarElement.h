@@ -1,13 +1,16 @@
 // The teaching commands as a row of buttons below the form: one per row of
-// the form's command texts, with its label, its keys for screen readers and
-// as a tooltip, pressed where the command is on and disabled where the form
-// says it does nothing now. A click is the command, and the keyboard focus
-// stays with the form's control, so that its keys go on working.
+// the form's command texts that the form offers here, with its label, its
+// keys for screen readers and as a tooltip, pressed where the command is on
+// and disabled where the form says it does nothing now. A click is the
+// command, and the keyboard focus stays with the form's control, so that
+// its keys go on working.
 #pragma once
 
 #include "Form.h"
 #include "Listener.h"
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 class ToolbarElement {
@@ -23,6 +26,6 @@ public:
 private:
     Form& m_form;
     int m_toolbar;
-    std::vector<int> m_buttons;  // one per row of m_form.Texts.commands
+    std::vector<std::pair<std::size_t, int>> m_buttons;  // a row of m_form.Texts.commands, its button
     std::vector<Listener> m_listeners;
 };

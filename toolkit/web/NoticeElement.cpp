@@ -1,0 +1,37 @@
+// The line under the form: its words and its one button.
+#include "NoticeElement.h"
+
+#include "Dom.h"
+
+NoticeElement::NoticeElement(Form& form, int parent, int focus)
+    : m_form(form)
+    , m_line(dom_create("div", parent, "notice"))
+    , m_text(dom_create("span", m_line, ""))
+    , m_button(dom_create("button", m_line, ""))
+{
+    dom_set_attribute(m_line, "role", "status");
+    dom_set_style(m_line, "padding:4px;font:16px sans-serif;");
+    dom_set_attribute(m_button, "type", "button");
+    dom_set_style(m_button, "margin-left:8px;");
+    dom_keep_focus(m_line);
+    m_listeners.emplace_back(m_button, "click", [this, focus] {
+        if (m_offer)
+            m_form.perform(*m_offer);
+        dom_focus(focus);
+        return false;
+    });
+    follow();
+}
+
+void NoticeElement::follow()
+{
+    const Notice notice = m_form.notice();
+    dom_set_flag(m_line, "hidden", notice.text.empty());
+    dom_set_text(m_text, notice.text.c_str());
+    m_offer = notice.offer;
+    dom_set_flag(m_button, "hidden", !m_offer);
+    for (const CommandText& text : m_form.Texts.commands) {
+        if (m_offer && text.command == *m_offer)
+            dom_set_text(m_button, m_form.label(text).c_str());
+    }
+}
