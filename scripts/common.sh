@@ -33,6 +33,7 @@ test_packages=(
     desktop-file-utils appstream  # tests: validators of the desktop entry and the metainfo
     strace dbus-daemon            # no-I/O test: traces the program on a session bus of its own
     openbox                       # a window manager: keyboard focus and clicks as on a desktop
+    xclip                         # picture test: reads the picture the program copied, as image/png
     qt6-gtk-platformtheme         # look test: a dark desktop theme that Qt applies
     orca at-spi2-core             # accessibility test: a screen reader on a real accessibility bus
     gir1.2-atspi-2.0 python3-gi   # ... read from Debian's Python

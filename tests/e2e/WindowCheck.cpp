@@ -17,11 +17,17 @@
 //   window_check enlarged <window.xwd> <shot.xwd> <zoom> <left> <top>
 //       the shot holds the window's picture with each pixel made zoom x zoom
 //       pixels, its top-left corner at (left, top), and white all around
+//   window_check zoomed <shot.xwd|picture.png> <zoom> <position>...
+//       exactly the core's window after the positions, no tick run, each
+//       pixel made zoom x zoom pixels: a still start's window, or the
+//       picture the program copied or saved
 //
 // Exit status: 0 the check holds, 1 it does not, 2 unusable input,
 // 3 (dashes) the two shots show the same phase: take another.
 #include "Dashes.h"
+#include "Enlarge.h"
 #include "ExpectedWindow.h"
+#include "PngImage.h"
 #include "TForm1.h"
 #include "XwdImage.h"
 
@@ -143,6 +149,34 @@ int compareEnlarged(const Raster& window, const Raster& shot, int zoom, int left
     return around == 0 && differing == 0 ? 0 : 1;
 }
 
+// Every pixel but the read-out's text, each form pixel zoom x zoom.
+int compareZoomed(const Raster& shot, Model& model, int zoom)
+{
+    const Raster expected = enlarged(expectedWindow(model.form), zoom);
+    if (shot.width() != expected.width() || shot.height() != expected.height()) {
+        std::printf("the picture is %d x %d, the scene at zoom %d %d x %d\n", shot.width(), shot.height(), zoom,
+                    expected.width(), expected.height());
+        return 1;
+    }
+    const Rect readOut = readOutArea(model.form);
+    long differing = 0;
+    int firstX = -1, firstY = -1;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (!readOut.contains(x / zoom, y / zoom) && !(shot.at(x, y) == expected.at(x, y))
+                && differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+    if (differing > 0) {
+        const Rgb got = shot.at(firstX, firstY), want = expected.at(firstX, firstY);
+        std::printf("%ld pixels differ; first at (%d, %d): %d,%d,%d instead of %d,%d,%d\n", differing, firstX,
+                    firstY, got.r, got.g, got.b, want.r, want.g, want.b);
+        return 1;
+    }
+    return 0;
+}
+
 int compare(const Raster& shot, Model& model, bool moving)
 {
     TForm1& f = model.form;
@@ -199,8 +233,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s scene|state <shot.xwd> <position>...\n"
                              "       %s dashes <earlier.xwd> <later.xwd> forward|reverse\n"
                              "       %s ticks <shot.xwd> <from> <count> <position>...\n"
-                             "       %s enlarged <window.xwd> <shot.xwd> <zoom> <left> <top>\n",
-                     argv[0], argv[0], argv[0], argv[0]);
+                             "       %s enlarged <window.xwd> <shot.xwd> <zoom> <left> <top>\n"
+                             "       %s zoomed <shot.xwd|picture.png> <zoom> <position>...\n",
+                     argv[0], argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
@@ -222,6 +257,18 @@ int main(int argc, char** argv)
         if (!window || !shot || zoom < 1)
             return 2;
         return compareEnlarged(*window, *shot, zoom, std::atoi(argv[5]), std::atoi(argv[6]));
+    }
+    if (mode == "zoomed") {
+        const std::string file = argv[2];
+        const auto shot = file.ends_with(".png") ? loadPng(file) : loadXwd(file);
+        const int zoom = std::atoi(argv[3]);
+        if (!shot || zoom < 1 || argc < 5)
+            return 2;
+        std::vector<int> path;
+        for (int i = 4; i < argc; ++i)
+            path.push_back(std::atoi(argv[i]));
+        Model model(path);
+        return compareZoomed(*shot, model, zoom);
     }
     const bool ticks = mode == "ticks";
     const int first = ticks ? 5 : 3;  // the first position

@@ -37,7 +37,8 @@ WORDS = {
         "selector": "Volba napětí",
         "paused_title": "Skrzevid – pozastaveno",
         "menu_items": ["Pozastavit", "Krok", "Zpomalit", "Zvětšit", "Zmenšit", "Původní velikost",
-                       "Celá obrazovka", "Popisky", "Popis stavu", "Hlas", "Nápověda", "English"],
+                       "Celá obrazovka", "Popisky", "Popis stavu", "Hlas", "Kopírovat obrázek", "Uložit obrázek",
+                       "Nápověda", "English"],
         "help_heading": "Klávesy",
     },
     "en": {
@@ -46,7 +47,8 @@ WORDS = {
         "selector": "Voltage selector",
         "paused_title": "Skrzevid – paused",
         "menu_items": ["Pause", "Step", "Slow motion", "Zoom in", "Zoom out", "Original size",
-                       "Full screen", "Names", "Description", "Voice", "Help", "Čeština"],
+                       "Full screen", "Names", "Description", "Voice", "Copy picture", "Save picture", "Help",
+                       "Čeština"],
         "help_heading": "Keys",
     },
 }

@@ -2,7 +2,8 @@
 # End-to-end check of the command line, with no display at all: --help and
 # --version answer on stdout with status 0, --help naming every option; a
 # wrong command line is one line on stderr naming the options, with status
-# 2, before any display is looked for, also beside a right option.
+# 2, before any display is looked for, also beside a right option; a bad
+# value is named with the values allowed.
 #   run_command_line_test.sh <program> <version>
 set -euo pipefail
 program=$1
@@ -33,27 +34,50 @@ done <<ROWS
 --help|--labels
 --help|--caption
 --help|--voice
+--help|--voltage <voltage>
+--help|-0.1, 0, 0.2, 0.4 or 0.6
+--help|--paused
+--help|--slow
+--help|--zoom <factor>
+--help|--fullscreen
 -h|Usage: skrzevid [options]
 --version|Skrzevid $version
+-platform offscreen -style Fusion --version|Skrzevid $version
+--zoom 2 --voltage 0,2 -reverse --help|Usage: skrzevid [options]
 ROWS
 
+# Each row: the arguments, then what the line must say before the list of
+# options: the problem, with the values allowed where a value was bad. The
+# list then names every option, each with the values it takes.
+options="(options: --lang cs|en, --voltage -0.1|0|0.2|0.4|0.6, --paused, --slow, --zoom 1-4, --fullscreen, \
+--labels, --caption, --voice, --help, --version)"
 while IFS='|' read -r arguments expected; do
     read -r -a words <<<"$arguments"
     run "${words[@]}"
     if [ "$status" -ne 2 ] || [ -s "$work/stdout" ] || [ "$(wc -l <"$work/stderr")" -ne 1 ] \
-        || ! grep -Fq -- "$expected" "$work/stderr" \
-        || ! grep -Fq -- "--lang cs|en, --labels, --caption, --voice" "$work/stderr"; then
+        || [ "$(cat "$work/stderr")" != "skrzevid: $expected $options" ]; then
         fail "'$arguments' gave status $status, stdout '$(cat "$work/stdout")', stderr '$(cat "$work/stderr")'"
     else
         echo "ok: '$arguments' fails with status 2: $(cat "$work/stderr")"
     fi
 done <<'ROWS'
---lang xx|No language 'xx'
+--lang xx|No language 'xx': cs or en
 --bogus|Unknown option 'bogus'
 --lang|Missing value after '--lang'
 stray|Unexpected argument 'stray'
 --voice --bogus|Unknown option 'bogus'
 --caption=yes|Unexpected value after '--caption'
+--voltage 0.3|No voltage '0.3': -0.1, 0, 0.2, 0.4 or 0.6
+--voltage=0,3|No voltage '0,3': -0.1, 0, 0.2, 0.4 or 0.6
+--voltage|Missing value after '--voltage'
+--paused --voltage|Missing value after '--voltage'
+--zoom 7|No zoom '7': a whole number from 1 to 4
+--zoom 0|No zoom '0': a whole number from 1 to 4
+--zoom 2 --lang xx --zoom 9|No language 'xx': cs or en
+--voltage −0,1 --zoom 5|No zoom '5': a whole number from 1 to 4
+--fullscreen --slow --zoom -1|No zoom '-1': a whole number from 1 to 4
+--voltage −0,3|No voltage '−0,3': -0.1, 0, 0.2, 0.4 or 0.6
+--paused=yes|Unexpected value after '--paused'
 ROWS
 
 # Nothing of this may write a file.

@@ -1,6 +1,7 @@
 // Entry point of the tests that need a Qt application: the same application
 // class and process set-up as the program, on the offscreen platform unless
-// the environment names another.
+// the environment names another, and unscaled unless
+// SKRZEVID_TEST_SCALE_FACTOR asks for a scale.
 #include "Application.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application::useDevicePixels();
+    // A run may ask for a scaled desktop, which the program turns off for
+    // itself, to show what stays the same at another device pixel ratio.
+    if (const QByteArray factor = qgetenv("SKRZEVID_TEST_SCALE_FACTOR"); !factor.isEmpty())
+        qputenv("QT_SCALE_FACTOR", factor);
     ReportingApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

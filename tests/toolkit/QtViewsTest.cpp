@@ -457,6 +457,8 @@ TEST(KeyTranslation, QtKeysBecomeTheCoresKeysWithTheirModifiers)
         {Qt::Key_Comma, None, std::nullopt},
         {Qt::Key_F10, Qt::ShiftModifier, KeyPress{Key::F10, true}},
         {Qt::Key_S, Qt::AltModifier, KeyPress{Key::S, false, false, true}},
+        {Qt::Key_S, Qt::ControlModifier, KeyPress{Key::S, false, true}},
+        {Qt::Key_C, Qt::ControlModifier, KeyPress{Key::C, false, true}},
         {Qt::Key_F11, Qt::MetaModifier, KeyPress{Key::F11, false, false, false, true}},
         {Qt::Key_Question, Qt::ShiftModifier, KeyPress{Key::Question, true}},
         {Qt::Key_Menu, None, KeyPress{Key::Menu}},
@@ -637,6 +639,9 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
         {"Popisky", "L", true, true},
         {"Popis stavu", "D", true, true},
         {"Hlas", "V", true, true},
+        {"Kopírovat obrázek", "Ctrl+C", false, true},
+        {"Uložit obrázek", "Ctrl+S", false, true},
+        // No link to the view: the desktop has no address.
         {"Nápověda", "F1, ?", false, true},
         {"English", "", false, true},  // the next language, in its own words
     };
@@ -691,10 +696,11 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
     choose(7);
     EXPECT_TRUE(program.form->aidOn(Command::Labels));
     EXPECT_TRUE(Program::openMenu()->actions()[7]->isChecked());
-    choose(11);
+    choose(13);
     EXPECT_EQ(program.form->language().code, "en");
     EXPECT_EQ(Program::openMenu()->actions()[0]->text(), QString::fromUtf8("Resume\tSpace"));
-    EXPECT_EQ(Program::openMenu()->actions()[11]->text(), QString::fromUtf8("Čeština"));
+    EXPECT_EQ(Program::openMenu()->actions()[10]->text(), QString::fromUtf8("Copy picture\tCtrl+C"));
+    EXPECT_EQ(Program::openMenu()->actions()[13]->text(), QString::fromUtf8("Čeština"));
 
     QTest::keyClick(Program::openMenu(), Qt::Key_Escape);
     EXPECT_EQ(Program::openMenu(), nullptr);
@@ -717,7 +723,7 @@ TEST(Commands, RightClickAnywhereOpensTheMenuButTheMenuKeysEventDoesNot)
         QApplication::sendEvent(widget, &click);
         QMenu* menu = Program::openMenu();
         ASSERT_NE(menu, nullptr) << widget->metaObject()->className();
-        EXPECT_EQ(menu->actions().size(), 12);
+        EXPECT_EQ(menu->actions().size(), 14);
         menu->close();
     }
     // X11 sends the menu key as a context menu event too, before the key itself.
@@ -742,9 +748,10 @@ TEST(Commands, HelpOpensReadableAndClosesWithEscape)
         // A screen reader reads the dialog's one unrelated label as it opens.
         QAccessibleInterface* text = QAccessible::queryAccessibleInterface(help->text());
         const QString read = text->text(QAccessible::Name);
-        for (const char* part : {"Klávesy", "šipka vpravo", "Shift+F10", "Co obrázek ukazuje teď",
-                                 "Napětí 0 V: Fermiho hladina"})
+        for (const char* part : {"Klávesy", "šipka vpravo", "Shift+F10", "Ctrl+C", "Ctrl+S",
+                                 "Co obrázek ukazuje teď", "Napětí 0 V: Fermiho hladina"})
             EXPECT_TRUE(read.contains(QString::fromUtf8(part))) << part;
+        EXPECT_FALSE(read.contains(QString::fromUtf8("odkaz"))) << "a link, which the desktop has not";
         EXPECT_TRUE(text->relations().isEmpty());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(help)->role(), QAccessible::Dialog);
 

@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QSettings>
-#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -126,6 +125,18 @@ QSettings userSettings()
 
 const auto LanguageKey = QStringLiteral("language");
 
+// What the person chose at earlier starts; nothing where they never chose.
+Remembered remembered()
+{
+    const QSettings settings = userSettings();
+    Remembered kept{settings.value(LanguageKey).toString().toStdString(), {}};
+    for (const Command aid : Form::Aids) {
+        const QVariant stored = settings.value(QString::fromLatin1(Form::aidKey(aid)));
+        kept.aids.push_back(stored.isValid() ? std::optional(stored.toBool()) : std::nullopt);
+    }
+    return kept;
+}
+
 void reportError(const QString& title, const QString& message)
 {
     auto* box = new QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok);
@@ -176,8 +187,7 @@ void Application::useDevicePixels()
 Application::Application(int& argc, char** argv, const ProgramInfo& program)
 {
     const CommandLine line = readCommandLine(argc, argv, program);
-    m_askedLanguage = line.language;
-    m_askedAids = line.aids;
+    m_asked = line.asked;
     if (!displayAvailable(line)) {
         std::fputs("Skrzevid needs a graphical desktop, but no display was found "
                    "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
@@ -206,17 +216,12 @@ int Application::run()
     m_form->OnLanguageChosen = [](const std::string& code) {
         userSettings().setValue(LanguageKey, QString::fromStdString(code));
     };
-    m_form->startLanguage(m_askedLanguage, userSettings().value(LanguageKey).toString().toStdString());
     m_form->OnAidChosen = [](const std::string& key, bool on) {
         userSettings().setValue(QString::fromStdString(key), on);
     };
-    const QSettings settings = userSettings();
-    for (const Command aid : Form::Aids) {
-        const std::string key = Form::aidKey(aid);
-        const QVariant stored = settings.value(QString::fromStdString(key));
-        const bool asked = std::find(m_askedAids.begin(), m_askedAids.end(), key) != m_askedAids.end();
-        m_form->startAid(aid, asked, stored.isValid() ? std::optional(stored.toBool()) : std::nullopt);
-    }
+    m_form->start(m_asked, remembered());
+    // The window shows the zoom and full screen the start asked for from
+    // its first show.
     m_window = std::make_unique<FormWindow>(*m_form);
     m_window->show();
     return QApplication::exec();

@@ -1,21 +1,21 @@
 // The application object: reads the command line, sets the process up for
-// one picture pixel per screen pixel, creates the main form, starts it in
-// its language and with the aids asked for, and runs the event loop until
-// the main window closes. A language or an aid the person chooses is kept
-// in their configuration, written only when they choose. An exception that escapes a handler is shown in a
-// message box and the loop goes on.
+// one picture pixel per screen pixel, creates the main form, starts it as
+// the command line asks (else as the person's choices were kept), and runs
+// the event loop until the main window closes. A language or an aid the
+// person chooses is kept in their configuration, written only when they
+// choose. An exception that escapes a handler is shown in a message box and
+// the loop goes on.
 #pragma once
 
 #include "AfterEvent.h"
 #include "Form.h"
 #include "FormWindow.h"
 #include "ProgramInfo.h"
+#include "StartOptions.h"
 
 #include <QApplication>
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 class ReportingApplication;
 
@@ -48,8 +48,7 @@ public:
     static void useDevicePixels();
 
 private:
-    std::string m_askedLanguage;  // on the command line
-    std::vector<std::string> m_askedAids;  // ... by their keys
+    StartOptions m_asked;  // on the command line
     std::unique_ptr<ReportingApplication> m_qapp;
     std::unique_ptr<Form> m_form;
     std::unique_ptr<FormWindow> m_window;  // destroyed before the form it shows

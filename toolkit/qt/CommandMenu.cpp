@@ -19,6 +19,8 @@ void CommandMenu::rebuild()
 {
     clear();
     for (const CommandText& text : m_form.Texts.commands) {
+        if (!m_form.isOffered(text.command))
+            continue;  // what this front end cannot do (a link to the view)
         auto* item = new CommandMenuItem(QString::fromStdString(m_form.label(text)),
                                          QString::fromStdString(text.keys), this);
         addAction(item);

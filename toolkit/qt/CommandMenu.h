@@ -1,9 +1,9 @@
 // The context menu of the teaching commands: one item per row of the form's
-// command texts, in their order, each with its keys in the menu's shortcut
-// column. The form's state decides each item's label, check mark and
-// whether it is enabled, at the moment the menu opens; choosing an item
-// asks the form to perform it. The keys themselves are the form's: the menu
-// registers no shortcut.
+// command texts that the form offers here, in their order, each with its
+// keys in the menu's shortcut column. The form's state decides each item's
+// label, check mark and whether it is enabled, at the moment the menu
+// opens; choosing an item asks the form to perform it. The keys themselves
+// are the form's: the menu registers no shortcut.
 #pragma once
 
 #include "Form.h"

@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <cassert>
 
@@ -40,10 +41,11 @@ public:
 
 } // namespace
 
-FormWindow::FormWindow(Form& form, VoiceOutput::Engine voices)
+FormWindow::FormWindow(Form& form, VoiceOutput::Engine voices, PictureOutput::AskFile askFile)
     : m_form(form)
     , m_content(new ClientArea)
     , m_menu(new CommandMenu(form, this))
+    , m_pictures(form, *m_content, *this, std::move(askFile))
     , m_voice(form, std::move(voices))
 {
     installAccessibleFaces();
@@ -68,24 +70,42 @@ FormWindow::FormWindow(Form& form, VoiceOutput::Engine voices)
     for (Control* control : form.controls())
         realise(*control);
     new ClockDriver(form.clock(), this);
-    showZoom(form.zoom());
+    // A start in full screen shows the window it returns to first.
+    showZoom(form.fullScreen() ? form.view().zoom : form.zoom());
     setWidget(m_content);
 
     focusActiveControl();
     connect(m_menu, &QMenu::aboutToHide, this, [this] { focusActiveControl(); });
     m_form.OnMenu = [this] { openMenuAtSelector(); };
+    m_form.OnCopyPicture = [this] { m_pictures.copy(); };
+    m_form.OnSavePicture = [this] {
+        m_pictures.save();
+        activateWindow();
+        focusActiveControl();
+    };
+
+    // The client area is exactly the content, at the zoom the start asked
+    // for, as far as the screen allows; the desktop adds its frame.
+    move(form.ScreenBounds.left, form.ScreenBounds.top);
+    resize(m_content->size().boundedTo(screen()->availableGeometry().size()));
+    // A desktop without a window manager neither frames nor activates a
+    // window: full screen does not wait for that for long.
+    if (form.fullScreen())
+        QTimer::singleShot(1000, this, [this] {
+            if (m_fitWhenFramed && isVisible())
+                fitWhenFramed(true);
+        });
+
     m_form.Changed = [this] { follow(); };
     m_voice.follow();  // asked for at start
-
-    // The client area is exactly the content; the desktop adds its frame.
-    move(form.ScreenBounds.left, form.ScreenBounds.top);
-    resize(m_content->size());
 }
 
 FormWindow::~FormWindow()
 {
     m_form.Changed = nullptr;
     m_form.OnMenu = nullptr;
+    m_form.OnCopyPicture = nullptr;
+    m_form.OnSavePicture = nullptr;
 }
 
 QWidget* FormWindow::viewOf(const Control* control) const
@@ -306,7 +326,30 @@ bool FormWindow::event(QEvent* event)
     }
     if (event->type() == QEvent::ScreenChangeInternal && m_fullScreen)
         tellScreenSize();
-    return QScrollArea::event(event);
+    const bool handled = QScrollArea::event(event);
+    const QEvent::Type type = event->type();
+    if (m_fitWhenFramed && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate))
+        fitWhenFramed(type == QEvent::WindowActivate);
+    return handled;
+}
+
+// The desktop's frame is known once it has framed the shown window, or
+// activated it where it draws none; a window manager says nothing of it
+// after full screen. So a window is fitted then, as a new zoom fits it:
+// one that started at a zoom the screen cannot hold stays inside it with
+// its frame. A start in full screen goes there only now, and comes back to
+// this window.
+void FormWindow::fitWhenFramed(bool activated)
+{
+    if (m_fullScreen) {  // asked for meanwhile: too late to learn the frame
+        m_fitWhenFramed = false;
+        return;
+    }
+    if (!isVisible() || (frameGeometry() == geometry() && !activated))
+        return;
+    m_fitWhenFramed = false;
+    fitWindow();
+    follow();
 }
 
 // The menu key comes as a key as well, which the form's table handles; its

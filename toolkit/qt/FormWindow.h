@@ -4,13 +4,16 @@
 // scroll bars; the content is never rescaled or moved but by the zoom.
 //
 // The window shows what the form decides of the whole window: its title,
-// zoom, full screen, context menu and help, and gives its voice what it
-// says. Every key goes to the form's table of keys.
+// zoom, full screen, context menu and help, as the start asked from its
+// first show (full screen once the desktop has framed the window it returns
+// to); it gives its voice what it says, and takes the picture out
+// (PictureOutput). Every key goes to the form's table of keys.
 #pragma once
 
 #include "AccessibleView.h"
 #include "Form.h"
 #include "HelpDialog.h"
+#include "PictureOutput.h"
 #include "VoiceOutput.h"
 
 #include <QPointer>
@@ -24,14 +27,17 @@ class ControlView;
 
 class FormWindow : public QScrollArea, public AccessibleView {
 public:
-    // `voices` starts a speech engine, once the voice is asked for.
-    explicit FormWindow(Form& form, VoiceOutput::Engine voices = systemVoices);
+    // `voices` starts a speech engine, once the voice is asked for;
+    // `askFile` asks where a picture is saved.
+    explicit FormWindow(Form& form, VoiceOutput::Engine voices = systemVoices,
+                        PictureOutput::AskFile askFile = PictureOutput::askWithDialog);
     ~FormWindow() override;
 
     // The on-screen widget of a control, for tests and tools.
     [[nodiscard]] QWidget* viewOf(const Control* control) const;
     // The help while it is open, else nothing.
     [[nodiscard]] HelpDialog* help() const { return m_help; }
+    [[nodiscard]] const PictureOutput& pictures() const { return m_pictures; }
 
     QAccessibleInterface* accessibleFace() override;
 
@@ -47,6 +53,7 @@ private:
     void follow();
     void followLanguage();
     void showZoom(int zoom);
+    void fitWhenFramed(bool activated);
     void fitWindow();
     void fitRestoredWindow();
     [[nodiscard]] static QPoint insideRoom(const QRect& outer, const QRect& room);
@@ -59,6 +66,7 @@ private:
     Form& m_form;
     QWidget* m_content;
     CommandMenu* m_menu;
+    PictureOutput m_pictures;
     QPointer<HelpDialog> m_help;
     std::unordered_map<const Control*, ControlView*> m_views;
     std::string m_language = "-";  // as told to Qt; none yet
@@ -69,5 +77,6 @@ private:
     QRect m_windowClient;      // the window's client area then,
     QRect m_windowFrame;       // ... and its frame
     bool m_fitWhenRestored = false;
+    bool m_fitWhenFramed = true;  // until the desktop has put its frame around the window
     VoiceOutput m_voice;
 };
