@@ -12,14 +12,16 @@
 #     program after the other;
 #   - peak resident memory.
 #   bench/floor_compare.sh [program] [seconds per measurement] [rounds]
-# FLOOR_SOURCE names another floor folder.
+# FLOOR_SOURCE names another floor folder, FLOOR_BUILD the folder it is built
+# in (build/floor), FIRST_PAINT the spawn-to-picture timer of another build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/app/skrzevid}
 seconds=${2:-10}
 rounds=${3:-5}
 floor_source=${FLOOR_SOURCE:-../shared/floor}
-first_paint=build/bench/first_paint
+first_paint=${FIRST_PAINT:-build/bench/first_paint}
+floor_build=${FLOOR_BUILD:-build/floor}
 # Checked before anything is resolved: readlink -f fails without a word
 # where a folder is missing, and set -e would end the script there.
 # Relative paths are the checkout's.
@@ -39,9 +41,9 @@ program=$(readlink -f "$program")
 first_paint=$(readlink -f "$first_paint")
 floor_source=$(readlink -f "$floor_source")
 
-cmake -S "$floor_source" -B build/floor -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/floor >/dev/null
-floor=$(readlink -f build/floor/floor)
+cmake -S "$floor_source" -B "$floor_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$floor_build" >/dev/null
+floor=$(readlink -f "$floor_build/floor")
 
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/screen.sh
 source tests/e2e/screen.sh
@@ -67,6 +69,12 @@ cpu_ns() {
 }
 peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 
+# window_of <pid>: the window of that process alone. Both windows bear the
+# same title, and xdotool matches a title or a process unless told --all.
+window_of() {
+    timeout 20 xdotool search --all --sync --onlyvisible --pid "$1" --name '^Skrzevid$' | head -n1 | grep .
+}
+
 # start <label> <keys> <command...>: starts the command, waits for its
 # window and presses the keys there; sets $started to its process id.
 start() {
@@ -75,7 +83,7 @@ start() {
     "$@" >"$work/$label.log" 2>&1 &
     started=$!
     pids+=("$started")
-    window=$(find_window "$work/$label.log")
+    window=$(window_of "$started") || { echo "FAIL: no window of $1 appeared" >&2; cat "$work/$label.log" >&2; exit 1; }
     xdotool windowfocus --sync "$window"
     # shellcheck disable=SC2086
     [ -z "$keys" ] || xdotool key $keys
@@ -91,7 +99,7 @@ cpu() {
     program_pid=$started
     start "floor-$label" "" "$floor" --tick "$interval"
     floor_pid=$started
-    xdotool search --sync --onlyvisible --pid "$floor_pid" --name '^Skrzevid$' windowmove %@ 0 530
+    xdotool windowmove "$(window_of "$floor_pid")" 0 530
     sleep 2
     local p0 f0 p1 f1
     p0=$(cpu_ns "$program_pid")

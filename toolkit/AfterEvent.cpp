@@ -8,10 +8,14 @@ void AfterEvent::leave()
     assert(m_depth > 0 && "an event ends that began");
     if (--m_depth > 0)
         return;
+    // The list being run is a local one: work may end an event of its own,
+    // which runs what waits then, inside this loop.
     while (!m_waiting.empty()) {
-        const auto work = std::exchange(m_waiting, {});
+        auto work = std::exchange(m_waiting, std::exchange(m_spare, {}));
         for (const auto& step : work)
             step();
+        work.clear();
+        m_spare = std::move(work);
     }
 }
 

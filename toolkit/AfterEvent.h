@@ -20,4 +20,7 @@ public:
 private:
     int m_depth = 0;  // events being handled, one inside another
     std::vector<std::function<void()>> m_waiting;
+    // The memory of a list already run, for the next: a tick then hands its
+    // work over without allocating a list.
+    std::vector<std::function<void()>> m_spare;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -126,20 +127,26 @@ void Clock::wake()
     const Waking waking(*this);
     const Microseconds real = realNow();
     // In order of due time, then of attachment; a tick may start or stop
-    // other timers, so each is looked up again before it is delivered.
-    std::vector<std::pair<Microseconds, Timer*>> due;
+    // other timers, so each is looked up again before it is delivered. The
+    // list keeps its memory from wake-up to wake-up (a wake-up inside a
+    // tick's handler takes a list of its own), so that a tick allocates
+    // nothing; a due timer goes after those due no later, as few are due at once.
+    std::vector<Due> due = std::exchange(m_due, {});
+    due.clear();
     for (const Entry& entry : m_entries) {
         const auto when = realDue(entry);
-        if (when && *when <= real)
-            due.emplace_back(*when, entry.timer);
+        if (when && *when <= real) {
+            const auto later = std::upper_bound(due.begin(), due.end(), *when,
+                                                [](Microseconds w, const Due& d) { return w < d.when; });
+            due.insert(later, {*when, entry.timer});
+        }
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [when, timer] : due) {
-        Entry* entry = find(*timer);
+    for (const Due& next : due) {
+        Entry* entry = find(*next.timer);
         if (entry && entry->running && timeOf(*entry, real) >= entry->due)
             deliver(*entry, timeOf(*entry, real));
     }
+    m_due = std::move(due);
 }
 
 std::optional<Clock::Microseconds> Clock::soonestRealDue() const

@@ -86,4 +86,9 @@ private:
     Microseconds m_programAnchor = 0;
     std::optional<Microseconds> m_armedFor;  // the real time of the wake-up given
     bool m_waking = false;
+    struct Due {
+        Microseconds when;  // real time
+        Timer* timer;
+    };
+    std::vector<Due> m_due;  // wake()'s list of due timers, kept for its memory
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -35,6 +36,44 @@ enum class PixelFormat {
     std::memcpy(bytes, &word, sizeof word);
     return {bytes[0], bytes[1], bytes[2]};
 }
+
+// Pixels kept elsewhere, rows `stride` pixels apart, such as a part of a
+// window's back buffer: what the compositor draws into.
+class PixelView {
+public:
+    PixelView(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, PixelFormat format)
+        : m_pixels(pixels)
+        , m_width(width)
+        , m_height(height)
+        , m_stride(stride)
+        , m_format(format)
+    {
+        assert(pixels && width > 0 && height > 0 && stride >= width);
+    }
+
+    [[nodiscard]] int width() const { return m_width; }
+    [[nodiscard]] int height() const { return m_height; }
+    [[nodiscard]] PixelFormat format() const { return m_format; }
+    [[nodiscard]] std::ptrdiff_t stride() const { return m_stride; }  // in pixels
+    [[nodiscard]] std::uint32_t* scanline(int y) const
+    {
+        assert(y >= 0 && y < m_height);
+        return m_pixels + static_cast<std::ptrdiff_t>(y) * m_stride;
+    }
+    // The pixels of `area`, which lies inside the view.
+    [[nodiscard]] PixelView part(int left, int top, int width, int height) const
+    {
+        assert(left >= 0 && top >= 0 && left + width <= m_width && top + height <= m_height);
+        return {scanline(top) + left, width, height, m_stride, m_format};
+    }
+
+private:
+    std::uint32_t* m_pixels;
+    int m_width;
+    int m_height;
+    std::ptrdiff_t m_stride;
+    PixelFormat m_format;
+};
 
 class FrameBuffer {
 public:
@@ -72,6 +111,7 @@ public:
     }
     [[nodiscard]] const std::uint32_t* data() const { return m_pixels.data(); }
     [[nodiscard]] std::uint32_t* data() { return m_pixels.data(); }
+    [[nodiscard]] PixelView view() { return {m_pixels.data(), m_width, m_height, m_width, m_format}; }
     // Takes a new size, keeping the memory it has: a buffer reused for area
     // after area stays in the processor's cache, and is never cleared, as
     // whoever draws into it draws every pixel.

@@ -51,9 +51,10 @@ public:
         const auto last = m_data.rowStarts[static_cast<std::size_t>(y) + 1];
         return m_data.runs.subspan(first, last - first);
     }
-    // The runs of row y from the one that covers column x: the compositor's
-    // way in, so it is inline. A walk, as the scene's rows have a handful of
-    // runs before any column that a frame starts at.
+    // The runs of row y from the one that covers column x. A walk, as the
+    // scene's rows have a handful of runs before any column that a frame
+    // starts at; the compositor walks its rows the same way, checking a
+    // frame's part once rather than each of its rows.
     [[nodiscard]] std::span<const Run> rowFrom(int y, int x) const
     {
         assert(x >= 0 && x < m_data.width);

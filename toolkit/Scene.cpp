@@ -7,30 +7,33 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
 namespace {
 
-// Fills n pixels with one colour, eight to a step: the runs' fills are the
-// compositor's inner loop. At -O2, GCC vectorises no loop of unknown length
-// (its cheapest cost model takes no remainder loop), so std::fill would store
-// one pixel at a time; the eight stores of one step it joins into two 16-byte
-// stores at -O2 and -O3 alike, with no flags of our own.
-void fillPixels(std::uint32_t* dst, std::ptrdiff_t n, std::uint32_t colour)
+// Fills n pixels with one colour, four to a 16-byte store: the runs' fills
+// are the compositor's inner loop, and most runs are short (a sprite's row
+// is a handful of them). A run of four or more ends with one store that
+// overlaps the one before, so no run takes a pixel-by-pixel tail; GCC makes
+// each copy of the four one vector store at -O2, with no flags of our own.
+inline void fillPixels(std::uint32_t* dst, std::ptrdiff_t n, std::uint32_t colour)
 {
-    for (; n >= 8; n -= 8, dst += 8) {
-        dst[0] = colour;
-        dst[1] = colour;
-        dst[2] = colour;
-        dst[3] = colour;
-        dst[4] = colour;
-        dst[5] = colour;
-        dst[6] = colour;
-        dst[7] = colour;
+    const std::uint32_t four[4] = {colour, colour, colour, colour};
+    if (n >= 4) {
+        std::uint32_t* const last = dst + n - 4;
+        for (; dst < last; dst += 4)
+            std::memcpy(dst, four, sizeof four);
+        std::memcpy(last, four, sizeof four);
+        return;
     }
-    for (; n > 0; --n)
-        *dst++ = colour;
+    if (n & 2) {
+        std::memcpy(dst, four, 2 * sizeof colour);
+        dst += 2;
+    }
+    if (n & 1)
+        *dst = colour;
 }
 
 } // namespace
@@ -51,7 +54,7 @@ PictureFrame* Scene::addFrame(const FrameLayout& layout, std::shared_ptr<const P
     return frame;
 }
 
-void Scene::compose(const Rect& area, FrameBuffer& target, int originX, int originY) const
+void Scene::compose(const Rect& area, const PixelView& target, int originX, int originY) const
 {
     const Rect clip = area.intersected(bounds()).intersected(
         {originX, originY, target.width(), target.height()});
@@ -64,10 +67,15 @@ void Scene::compose(const Rect& area, FrameBuffer& target, int originX, int orig
         return frame->Visible && !frame->Transparent && frame->paintedArea().contains(clip);
     });
     const PixelFormat format = target.format();
+    // The clip lies inside the target: its first and last rows are checked,
+    // and each row is a stride after the one before.
+    const std::ptrdiff_t stride = target.stride();
+    (void)target.scanline(clip.bottom() - 1 - originY);
     if (covering == m_frames.rend()) {
         const std::uint32_t background = pack(m_background, format);
-        for (int y = clip.top; y < clip.bottom(); ++y)
-            fillPixels(target.scanline(y - originY) + (clip.left - originX), clip.width, background);
+        std::uint32_t* dst = target.scanline(clip.top - originY) + (clip.left - originX);
+        for (int y = clip.top; y < clip.bottom(); ++y, dst += stride)
+            fillPixels(dst, clip.width, background);
     }
     const auto first = covering == m_frames.rend() ? m_frames.begin() : std::prev(covering.base());
 
@@ -84,16 +92,25 @@ void Scene::compose(const Rect& area, FrameBuffer& target, int originX, int orig
         for (std::size_t i = 0; i < picture.palette().size(); ++i)
             colours[i] = pack(picture.palette()[i], format);
         const int key = frame->Transparent ? picture.keyIndex() : -1;
-        // The picture's columns [from, to) are the part's.
+        // The picture's columns [from, to) and rows [top, bottom) are the
+        // part's, which lies inside the picture, as the frame's painted area
+        // does; every row's runs end at the picture's width (Picture::check),
+        // so the walk along a row always meets the part's right edge.
         const int from = part.left - frame->Left;
         const int to = from + part.width;
-        for (int y = part.top; y < part.bottom(); ++y) {
-            std::uint32_t* dst = target.scanline(y - originY) + (part.left - originX);
-            int x = from;
-            for (const Picture::Run& run : picture.rowFrom(y - frame->Top, from)) {
-                const int end = std::min<int>(run.end, to);
-                if (run.colour != key)
-                    fillPixels(dst + (x - from), end - x, colours[run.colour]);
+        const int top = part.top - frame->Top;
+        assert(from >= 0 && to <= picture.width() && top >= 0 && top + part.height <= picture.height());
+        const Picture::Data& data = picture.data();
+        const std::uint32_t* rowStart = data.rowStarts.data() + top;
+        std::uint32_t* dst = target.scanline(part.top - originY) + (part.left - originX);
+        for (int y = 0; y < part.height; ++y, ++rowStart, dst += stride) {
+            const Picture::Run* run = data.runs.data() + *rowStart;
+            while (run->end <= from)
+                ++run;
+            for (int x = from;; ++run) {
+                const int end = std::min<int>(run->end, to);
+                if (run->colour != key)
+                    fillPixels(dst + (x - from), end - x, colours[run->colour]);
                 if (end == to)
                     break;
                 x = end;

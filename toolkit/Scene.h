@@ -29,7 +29,11 @@ public:
 
     // Draws `area` of the scene into `target`, whose pixel (0, 0) stands for
     // scene point `origin` (the whole scene by default).
-    void compose(const Rect& area, FrameBuffer& target, int originX = 0, int originY = 0) const;
+    void compose(const Rect& area, const PixelView& target, int originX = 0, int originY = 0) const;
+    void compose(const Rect& area, FrameBuffer& target, int originX = 0, int originY = 0) const
+    {
+        compose(area, target.view(), originX, originY);
+    }
     // Draws `area` into `band` a strip of at most BandRows rows at a time,
     // reshaping the buffer for each, and hands each strip's rectangle to
     // `show`: a front end's buffer stays small and in the processor's cache.

@@ -1,5 +1,5 @@
-// Gives a form's clock its one wake-up, from a single-shot QTimer on the
-// GUI thread. The clock decides when; this only waits.
+// Gives a form's clock its one wake-up, from a QTimer on the GUI thread.
+// The clock decides when; this only waits.
 #pragma once
 
 #include "Clock.h"
@@ -19,4 +19,6 @@ private:
 
     Clock& m_clock;
     QTimer m_qtimer;
+    bool m_waking = false;  // the timer fired and the clock delivers its ticks
+    bool m_asked = false;   // ... and has asked for its next wake-up
 };

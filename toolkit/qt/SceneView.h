@@ -1,8 +1,9 @@
 // A scene panel on screen, each picture pixel as zoom x zoom screen pixels.
 // What the frames change is drawn again, and only that: the compositor draws
-// each area Qt asks for into a small buffer, which goes to the screen as it
-// is, enlarged where the form is zoomed. The panel's annotations, where it
-// has any, are drawn over it as text at the zoomed size.
+// each area Qt asks for straight into the window's back buffer where Qt
+// paints into one pixel for pixel, else into a small buffer that goes to the
+// screen as it is; enlarged where the form is zoomed. The panel's
+// annotations, where it has any, are drawn over it as text at the zoomed size.
 #pragma once
 
 #include "AnnotationLayer.h"
@@ -11,6 +12,8 @@
 #include "Panel.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class SceneView : public QWidget, public ControlView {
 public:
@@ -28,6 +31,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] static std::optional<PixelView> backBuffer(QPainter& painter, QPoint& offset);
+    void drawInto(const PixelView& target, QPoint offset, const QRect& r);
+    void drawThrough(QPainter& painter, const QRect& r);
     void scheduleUpdate();
     void followWords();
     void layOutAnnotations();
