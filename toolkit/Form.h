@@ -72,6 +72,8 @@ struct Notice {
     friend bool operator==(const Notice&, const Notice&) = default;
 };
 
+struct CommandRule;
+
 class Form : public Component {
 public:
     Form(std::string caption, const Rect& screenBounds, Rgb colour, Clock::Source now = {})
@@ -115,6 +117,10 @@ public:
     bool keyPress(const KeyPress& press);
     // Carries out a command; false where it does nothing now.
     bool perform(Command command);
+    // Every command's rules, one row each, in menu and toolbar order; the
+    // commands no menu lists last.
+    [[nodiscard]] static const std::vector<CommandRule>& commandRules();
+    [[nodiscard]] static const CommandRule& rule(Command command);
     [[nodiscard]] bool isOn(Command command) const;       // paused, slowed, full screen
     // Whether the command stays on until given again (isOn says whether it
     // is), so that a menu or a toolbar shows it as a toggle.
@@ -154,6 +160,9 @@ public:
 
     [[nodiscard]] const LanguageName& language() const;
     [[nodiscard]] const LanguageName& nextLanguage() const;  // what the Language command gives
+    // A person's choice from the list of languages; false where the program
+    // does not speak it or speaks it already.
+    bool chooseLanguage(std::string_view code);
     [[nodiscard]] bool speaks(std::string_view code) const;
     // The language to start in: `asked` where the person asked for one for
     // this start (command line, address), else `stored`, else the default.
@@ -243,7 +252,36 @@ private:
     bool setLanguage(std::size_t index);
     [[nodiscard]] std::size_t languageIndex(std::string_view code) const;
     [[nodiscard]] int fittingZoom() const;
-    bool carryOut(Command command);
+    // The commands' handlers, each named in its rule.
+    void pauseOrResume();
+    void step();
+    void slowOrNormal();
+    void zoomIn() { setZoom(m_zoom + 1); }
+    void zoomOut() { setZoom(m_zoom - 1); }
+    void zoomReset() { setZoom(1); }
+    void fullScreenOrWindow() { setFullScreen(!m_fullScreen); }
+    void leaveFullScreen() { setFullScreen(false); }
+    void showHelp();
+    void speakNextLanguage();
+    void labelsOnOrOff() { chooseAid(Command::Labels); }
+    void captionOnOrOff() { chooseAid(Command::Caption); }
+    void voiceOnOrOff() { chooseAid(Command::Voice); }
+    void copyPicture();
+    void savePicture();
+    void copyLink() { OnCopyLink(); }
+    void openMenu() { OnMenu(); }
+    // What the rules ask of the form.
+    [[nodiscard]] bool paused() const { return m_clock.paused(); }
+    [[nodiscard]] bool slow() const { return m_clock.slow(); }
+    [[nodiscard]] bool labelsOn() const { return m_labels; }
+    [[nodiscard]] bool captionOn() const { return m_caption; }
+    [[nodiscard]] bool voiceOn() const { return m_voice; }
+    [[nodiscard]] bool canZoomIn() const { return !m_fullScreen && m_zoom < MaxZoom; }
+    [[nodiscard]] bool canZoomOut() const { return !m_fullScreen && m_zoom > 1; }
+    [[nodiscard]] bool inWindow() const { return !m_fullScreen; }
+    [[nodiscard]] bool speaksMoreThanOne() const { return Languages.size() > 1; }
+    void chooseAid(Command aid);
+    friend struct CommandRule;
     void setAid(Command aid, bool on);
     void sayOutcome(Command command);
     [[nodiscard]] bool& aidFlag(Command aid);
@@ -266,4 +304,18 @@ private:
     std::optional<Utterance> m_utterance;  // not yet taken
     std::vector<std::string> m_badParameters;  // as given
     bool m_pictureNotCopied = false;
+};
+
+// One command: its name, its rules and its handler. Adding a command is a
+// row here, its handler and its words.
+struct CommandRule {
+    Command command;
+    const char* name;  // its words' key in the catalogues: "zoom-in"
+    void (Form::*carryOut)();
+    bool (Form::*on)() const = nullptr;       // a toggle: whether it is on
+    bool (Form::*enabled)() const = nullptr;  // null: whenever it is offered
+    // The front end's part it needs; null: every front end offers it.
+    std::function<void()> Form::*frontEnd = nullptr;
+    bool repeats = false;  // a held key does it again, as a held arrow steps
+    bool listed = true;    // a menu, a toolbar and the help list it
 };

@@ -91,20 +91,19 @@ void Form::setVoiceMissing(bool missing)
 }
 
 // What the voice says once a command is done: a toggle's new state, the
-// zoom, the language now spoken.
+// zoom.
 void Form::sayOutcome(Command command)
 {
-    if (command == Command::Language) {
-        say(language().name);
-        return;
-    }
+    if (command == Command::Language)
+        return;  // the language chosen says its name
     const Command row = command == Command::LeaveFullScreen ? Command::FullScreen : command;
     for (const CommandText& text : Texts.commands) {
         if (text.command != row)
             continue;
         std::string said = isToggle(row) && !isOn(row) ? text.saidOff : text.said;
-        if (const auto at = said.find("{}"); at != std::string::npos)
-            said.replace(at, 2, std::to_string(zoom()));
+        constexpr std::string_view Zoom = "{zoom}";
+        if (const auto at = said.find(Zoom); at != std::string::npos)
+            said.replace(at, Zoom.size(), std::to_string(zoom()));
         say(std::move(said));
         return;
     }

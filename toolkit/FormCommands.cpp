@@ -6,6 +6,42 @@
 #include <algorithm>
 #include <cassert>
 
+const std::vector<CommandRule>& Form::commandRules()
+{
+    // Zoom belongs to the window: in full screen the screen decides it.
+    static const std::vector<CommandRule> rules{
+        {Command::Pause, "pause", &Form::pauseOrResume, &Form::paused},
+        {Command::Step, "step", &Form::step, nullptr, nullptr, nullptr, true},
+        {Command::Slow, "slow", &Form::slowOrNormal, &Form::slow},
+        {Command::ZoomIn, "zoom-in", &Form::zoomIn, nullptr, &Form::canZoomIn, nullptr, true},
+        {Command::ZoomOut, "zoom-out", &Form::zoomOut, nullptr, &Form::canZoomOut, nullptr, true},
+        {Command::ZoomReset, "zoom-reset", &Form::zoomReset, nullptr, &Form::inWindow},
+        {Command::FullScreen, "full-screen", &Form::fullScreenOrWindow, &Form::fullScreen},
+        {Command::Labels, "labels", &Form::labelsOnOrOff, &Form::labelsOn},
+        {Command::Caption, "caption", &Form::captionOnOrOff, &Form::captionOn},
+        {Command::Voice, "voice", &Form::voiceOnOrOff, &Form::voiceOn},
+        {Command::CopyPicture, "copy-picture", &Form::copyPicture, nullptr, nullptr, &Form::OnCopyPicture},
+        {Command::SavePicture, "save-picture", &Form::savePicture, nullptr, nullptr, &Form::OnSavePicture},
+        {Command::CopyLink, "copy-link", &Form::copyLink, nullptr, nullptr, &Form::OnCopyLink},
+        {Command::Help, "help", &Form::showHelp},
+        {Command::Language, "language", &Form::speakNextLanguage, nullptr, &Form::speaksMoreThanOne},
+        {Command::Menu, "menu", &Form::openMenu, nullptr, nullptr, &Form::OnMenu, false, false},
+        {Command::LeaveFullScreen, "leave-full-screen", &Form::leaveFullScreen, nullptr, &Form::fullScreen,
+         nullptr, false, false},
+    };
+    return rules;
+}
+
+const CommandRule& Form::rule(Command command)
+{
+    for (const CommandRule& rule : commandRules()) {
+        if (rule.command == command)
+            return rule;
+    }
+    assert(false && "every command has a rule");
+    return commandRules().front();
+}
+
 bool Form::keyPress(const KeyPress& press)
 {
     const auto action = actionFor(press);
@@ -21,10 +57,8 @@ bool Form::keyPress(const KeyPress& press)
     // browser does not zoom the page instead; only Escape, and what this
     // front end cannot do, pass on where they have nothing to do.
     const Command command = std::get<Command>(*action);
-    // A held key steps and zooms on, like the selector's arrows; a toggle,
-    // the help and the menu happen once, or a held Space would flicker.
-    if (press.repeat && command != Command::Step && command != Command::ZoomIn
-        && command != Command::ZoomOut)
+    // A toggle, the help and the menu happen once, or a held Space would flicker.
+    if (press.repeat && !rule(command).repeats)
         return true;
     return perform(command) || (isOffered(command) && command != Command::LeaveFullScreen);
 }
@@ -38,113 +72,86 @@ bool Form::perform(Command command)
     const int zoomBefore = zoom();
     const bool zooms = command == Command::ZoomIn || command == Command::ZoomOut
         || command == Command::ZoomReset;
-    const bool done = carryOut(command);
-    if (done && (!zooms || zoom() != zoomBefore))
+    (this->*rule(command).carryOut)();
+    if (!zooms || zoom() != zoomBefore)
         sayOutcome(command);
-    return done;
+    return true;
 }
 
-bool Form::carryOut(Command command)
+void Form::pauseOrResume()
 {
-    switch (command) {
-    case Command::Pause:
-        m_clock.setPaused(!m_clock.paused());
-        break;
-    case Command::Step:
-        if (m_clock.paused())
-            m_clock.step();
-        else
-            m_clock.setPaused(true);
-        break;
-    case Command::Slow:
-        m_clock.setSlow(!m_clock.slow());
-        break;
-    case Command::ZoomIn:
-        setZoom(m_zoom + 1);
-        return true;
-    case Command::ZoomOut:
-        setZoom(m_zoom - 1);
-        return true;
-    case Command::ZoomReset:
-        setZoom(1);
-        return true;
-    case Command::FullScreen:
-        setFullScreen(!m_fullScreen);
-        return true;
-    case Command::LeaveFullScreen:
-        setFullScreen(false);
-        return true;
-    case Command::Help:
-        m_helpShown = true;
-        break;
-    case Command::Language:
-        setLanguage((m_language + 1) % Languages.size());
-        if (OnLanguageChosen)
-            OnLanguageChosen(language().code);
-        return true;
-    case Command::Labels:
-    case Command::Caption:
-    case Command::Voice:
-        setAid(command, !aidOn(command));
-        if (OnAidChosen)
-            OnAidChosen(aidKey(command), aidOn(command));
-        return true;
-    case Command::CopyPicture:
-    case Command::SavePicture:
-        m_pictureNotCopied = false;  // asked again: a new answer will come
-        (command == Command::CopyPicture ? OnCopyPicture : OnSavePicture)();
-        break;
-    case Command::CopyLink:
-        OnCopyLink();
-        return true;
-    case Command::Menu:
-        OnMenu();
-        return true;
-    }
+    m_clock.setPaused(!m_clock.paused());
     notifyChanged();
-    return true;
+}
+
+void Form::step()
+{
+    if (m_clock.paused())
+        m_clock.step();
+    else
+        m_clock.setPaused(true);
+    notifyChanged();
+}
+
+void Form::slowOrNormal()
+{
+    m_clock.setSlow(!m_clock.slow());
+    notifyChanged();
+}
+
+void Form::showHelp()
+{
+    m_helpShown = true;
+    notifyChanged();
+}
+
+void Form::speakNextLanguage()
+{
+    chooseLanguage(nextLanguage().code);
+}
+
+void Form::chooseAid(Command aid)
+{
+    setAid(aid, !aidOn(aid));
+    if (OnAidChosen)
+        OnAidChosen(aidKey(aid), aidOn(aid));
+}
+
+void Form::copyPicture()
+{
+    m_pictureNotCopied = false;  // asked again: a new answer will come
+    OnCopyPicture();
+    notifyChanged();
+}
+
+void Form::savePicture()
+{
+    m_pictureNotCopied = false;
+    OnSavePicture();
+    notifyChanged();
 }
 
 bool Form::isOn(Command command) const
 {
-    switch (command) {
-    case Command::Pause: return m_clock.paused();
-    case Command::Slow: return m_clock.slow();
-    case Command::FullScreen: return m_fullScreen;
-    case Command::Labels:
-    case Command::Caption:
-    case Command::Voice:
-        return aidOn(command);
-    default: return false;
-    }
+    const auto on = rule(command).on;
+    return on && (this->*on)();
 }
 
 bool Form::isToggle(Command command)
 {
-    switch (command) {
-    case Command::Pause:
-    case Command::Slow:
-    case Command::FullScreen:
-    case Command::Labels:
-    case Command::Caption:
-    case Command::Voice:
-        return true;
-    default:
-        return false;
-    }
+    return rule(command).on != nullptr;
 }
 
-// Zoom belongs to the window: in full screen the screen decides it.
+bool Form::isOffered(Command command) const
+{
+    const auto frontEnd = rule(command).frontEnd;
+    return !frontEnd || static_cast<bool>(this->*frontEnd);
+}
+
 bool Form::isEnabled(Command command) const
 {
-    switch (command) {
-    case Command::ZoomIn: return !m_fullScreen && m_zoom < MaxZoom;
-    case Command::ZoomOut: return !m_fullScreen && m_zoom > 1;
-    case Command::ZoomReset: return !m_fullScreen;
-    case Command::LeaveFullScreen: return m_fullScreen;
-    case Command::Language: return Languages.size() > 1;
-    default: return isOffered(command);
-    }
+    const auto enabled = rule(command).enabled;
+    return isOffered(command) && (!enabled || (this->*enabled)());
 }
 
 const std::string& Form::label(const CommandText& text) const

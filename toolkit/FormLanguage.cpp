@@ -47,6 +47,16 @@ bool Form::setLanguage(std::size_t index)
     return true;
 }
 
+bool Form::chooseLanguage(std::string_view code)
+{
+    if (!speaks(code) || !setLanguage(languageIndex(code)))
+        return false;
+    if (OnLanguageChosen)
+        OnLanguageChosen(language().code);
+    say(language().name);  // in the new language's voice
+    return true;
+}
+
 void Form::startLanguage(std::string_view asked, std::string_view stored)
 {
     const std::size_t remembered = speaks(stored) ? languageIndex(stored) : 0;

@@ -42,17 +42,6 @@ StartOptions Form::view() const
     return view;
 }
 
-bool Form::isOffered(Command command) const
-{
-    switch (command) {
-    case Command::CopyPicture: return static_cast<bool>(OnCopyPicture);
-    case Command::SavePicture: return static_cast<bool>(OnSavePicture);
-    case Command::CopyLink: return static_cast<bool>(OnCopyLink);
-    case Command::Menu: return static_cast<bool>(OnMenu);
-    default: return true;
-    }
-}
-
 void Form::noticeBadParameters(const std::vector<std::string>& given)
 {
     if (given.empty())
@@ -79,7 +68,8 @@ Notice Form::notice() const
     for (const std::string& parameter : m_badParameters)
         list += (list.empty() ? "" : ", ") + parameter;
     std::string text = Texts.badParameterNotice;
-    if (const auto at = text.find("{}"); at != std::string::npos)
-        text.replace(at, 2, list);
+    constexpr std::string_view Parameter = "{parameter}";
+    if (const auto at = text.find(Parameter); at != std::string::npos)
+        text.replace(at, Parameter.size(), list);
     return {text, std::nullopt};
 }

@@ -3,11 +3,20 @@
 
 namespace {
 
+// Which of a command's keys its label and aria-keyshortcuts name.
+enum class Named {
+    Both,
+    AriaOnly,   // an alias: Ctrl+= zooms in as Ctrl+plus does
+    LabelOnly,  // a key the browser keeps, which the page cannot offer
+    Neither,    // the keypad's copy of a key
+};
+
 struct Row {
     Key key;
     bool ctrl;   // Ctrl must be held (else it must not be)
     bool shift;  // Shift must be held; ignored where the key is a character
     KeyAction action;
+    Named named = Named::Both;
 };
 
 // Characters ("+", "?", "." ...) come with or without Shift depending on the
@@ -16,12 +25,37 @@ struct Row {
 constexpr bool IsCharacter(Key key)
 {
     switch (key) {
-    case Key::Space: case Key::Period: case Key::Plus: case Key::Minus: case Key::Equals:
+    case Key::Space: case Key::Period: case Key::KeypadDecimal: case Key::Plus: case Key::Minus: case Key::Equals:
     case Key::Zero: case Key::Question: case Key::S: case Key::F: case Key::L: case Key::D:
     case Key::V: case Key::C:
         return true;
     default:
         return false;
+    }
+}
+
+// A key as aria-keyshortcuts names it; also a key's label where it is no word.
+std::string ariaNameOf(Key key)
+{
+    switch (key) {
+    case Key::Space: return "Space";
+    case Key::Period: return ".";
+    case Key::Plus: return "Plus";
+    case Key::Minus: return "-";
+    case Key::Equals: return "=";
+    case Key::Zero: return "0";
+    case Key::Question: return "?";
+    case Key::S: return "S";
+    case Key::F: return "F";
+    case Key::L: return "L";
+    case Key::D: return "D";
+    case Key::V: return "V";
+    case Key::C: return "C";
+    case Key::F1: return "F1";
+    case Key::F10: return "F10";
+    case Key::F11: return "F11";
+    case Key::Escape: return "Escape";
+    default: return "";  // not named: the selector's keys, the menu key
     }
 }
 
@@ -36,16 +70,18 @@ const Row Rows[] = {
     {Key::End, false, false, NavigationKey::End},
     {Key::Space, false, false, Command::Pause},
     {Key::Period, false, false, Command::Step},
+    // The keypad's decimal key, whichever sign it gives (a comma in Czech).
+    {Key::KeypadDecimal, false, false, Command::Step, Named::Neither},
     {Key::S, false, false, Command::Slow},
     {Key::S, true, false, Command::SavePicture},
     {Key::C, true, false, Command::CopyPicture},
     {Key::Plus, true, false, Command::ZoomIn},
-    {Key::Equals, true, false, Command::ZoomIn},
+    {Key::Equals, true, false, Command::ZoomIn, Named::AriaOnly},
     {Key::Minus, true, false, Command::ZoomOut},
     {Key::Zero, true, false, Command::ZoomReset},
     {Key::F1, false, false, Command::Help},
     {Key::Question, false, false, Command::Help},
-    {Key::F11, false, false, Command::FullScreen},
+    {Key::F11, false, false, Command::FullScreen, Named::LabelOnly},
     {Key::F, false, false, Command::FullScreen},
     {Key::Menu, false, false, Command::Menu},
     {Key::F10, false, true, Command::Menu},
@@ -74,4 +110,45 @@ std::optional<KeyAction> actionFor(const KeyPress& press)
         return row.action;
     }
     return std::nullopt;
+}
+
+namespace {
+
+// A key as a person reads it, in the language of `words`.
+std::string labelOf(Key key, const KeyWords& words)
+{
+    switch (key) {
+    case Key::Space: return words.space;
+    case Key::Period: return words.period;
+    case Key::Plus: return words.plus;
+    case Key::Minus: return words.minus;
+    default: break;
+    }
+    return ariaNameOf(key);
+}
+
+} // namespace
+
+std::string keyLabel(Command command, const KeyWords& words)
+{
+    std::string label;
+    for (const Row& row : Rows) {
+        if (row.action != KeyAction{command} || (row.named != Named::Both && row.named != Named::LabelOnly))
+            continue;
+        label += (label.empty() ? "" : ", ") + (row.ctrl ? words.ctrl + "+" : "")
+            + (row.shift ? "Shift+" : "") + labelOf(row.key, words);
+    }
+    return label;
+}
+
+std::string ariaKeyShortcuts(Command command)
+{
+    std::string keys;
+    for (const Row& row : Rows) {
+        if (row.action != KeyAction{command} || (row.named != Named::Both && row.named != Named::AriaOnly))
+            continue;
+        keys += (keys.empty() ? "" : " ") + std::string(row.ctrl ? "Control+" : "")
+            + (row.shift ? "Shift+" : "") + ariaNameOf(row.key);
+    }
+    return keys;
 }

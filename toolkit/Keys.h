@@ -7,13 +7,14 @@
 #include "Commands.h"
 
 #include <optional>
+#include <string>
 #include <variant>
 
 // The keys the program knows, by what they mean rather than where they sit:
 // Plus is "+" from the main keys or the keypad, with or without Shift.
 enum class Key {
     Left, Right, Up, Down, PageUp, PageDown, Home, End,  // the selector's
-    Space, Period, Plus, Minus, Equals, Zero, Question, S, F, L, D, V, C,
+    Space, Period, KeypadDecimal, Plus, Minus, Equals, Zero, Question, S, F, L, D, V, C,
     F1, F10, F11, Escape, Menu,
 };
 
@@ -35,3 +36,20 @@ using KeyAction = std::variant<NavigationKey, Command>;
 // What a key does, if anything. Full screen is F11 and F: a browser keeps
 // F11 for itself, so the page offers F.
 [[nodiscard]] std::optional<KeyAction> actionFor(const KeyPress& press);
+
+// The words a language has for the keys that are words ("Mezerník");
+// letters, digits and F keys are the same in every language.
+struct KeyWords {
+    std::string ctrl;    // "Ctrl", "Strg"
+    std::string space;
+    std::string period;  // "Tečka (.)"
+    std::string plus;
+    std::string minus;
+};
+
+// A command's keys as a person reads them, from the table: "Ctrl+plus",
+// "F11, F"; empty where it has none. An alias (Ctrl+=) is left out.
+[[nodiscard]] std::string keyLabel(Command command, const KeyWords& words);
+// The same keys as aria-keyshortcuts writes them, aliases included; F11,
+// which a browser keeps for itself, left out: "Control+Plus Control+=".
+[[nodiscard]] std::string ariaKeyShortcuts(Command command);

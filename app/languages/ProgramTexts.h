@@ -1,11 +1,12 @@
 // Every word the program shows, says or gives a screen reader, in one
-// language: one table per language, each a file of this folder. The
+// language: one table per language, read from its catalogue. The
 // pictures carry no words, only symbols (P, N, I/mA, U/V), the same in
 // every language; the names laid over them when a person asks are here.
 #pragma once
 
 #include "Commands.h"
 #include "Form.h"
+#include "Keys.h"
 
 #include <array>
 #include <string>
@@ -44,5 +45,6 @@ struct ProgramTexts {
     // The voltage in the name of a saved picture: "skrzevid-0,2V.png".
     std::array<std::string, 5> fileVoltages;
     PictureNameTexts names;
+    KeyWords keyWords;      // the keys that are words, for the commands' key labels
     CommandTexts commands;  // the teaching commands, their help and the title's words
 };

@@ -1,5 +1,6 @@
 // Every word of the program in every language it speaks, and the window
 // that follows the language and the bias state together.
+#include "Catalogue.h"
 #include "FormFixture.h"
 #include "Languages.h"
 
@@ -96,6 +97,29 @@ TEST(Languages, EveryTextHasAnEntryInEveryLanguage)
     }
 }
 
+// A key mistyped in the code or in a catalogue would leave a text blank in
+// every language, which the build's check of the catalogues cannot see.
+TEST(Languages, TheProgramAsksForEveryKeyOfEveryCatalogueAndForNoOther)
+{
+    ProgramTexts asked;
+    std::set<std::string> keys;
+    for (const auto& [key, text] : textsByKey(asked))
+        keys.insert(key);
+    for (const Catalogue& catalogue : bakedCatalogues()) {
+        std::set<std::string> held;
+        for (const auto& [key, text] : catalogue.texts)
+            held.insert(std::string(key));
+        for (const std::string& key : held)
+            EXPECT_TRUE(keys.contains(key)) << catalogue.code << ": '" << key << "' is never asked for";
+        for (const std::string& key : keys) {
+            // Blank in every language: labels that no command shows.
+            if (!held.contains(key) && !bakedCatalogues().front().text(key).empty())
+                ADD_FAILURE() << catalogue.code << ": no '" << key << "'";
+        }
+    }
+    EXPECT_EQ(bakedCatalogues().front().code, "cs");
+}
+
 TEST(Languages, TheEnglishReadOutKeepsTheCzechPatternWithADecimalPoint)
 {
     const std::array<std::string, 5> czech{"Napětí: -0,1V", "Napětí:  0V", "Napětí: 0,2V",
@@ -126,15 +150,20 @@ TEST_F(LanguageFormTest, TheWindowSpeaksOneLanguageInEveryStateAndSwitchesMidSce
     };
     expectWords(czechTexts(), 0);
     ASSERT_EQ(f.language().code, "cs");
-    for (const ProgramTexts* texts : {&englishTexts(), &czechTexts(), &englishTexts()}) {
+    // Every language, then back to the first one spoken.
+    std::vector<const ProgramTexts*> order(languages().begin() + 1, languages().end());
+    order.push_back(languages().front());
+    order.push_back(languages().back());
+    for (const ProgramTexts* texts : order) {
         for (int position : {1, 2, 3, 2, 1, 0, -1, 3, -1, 2}) {
             f.ScrollBar1->Position = position;
             expectWords(f.texts(), position);
         }
-        ASSERT_TRUE(f.perform(Command::Language));  // at 0.4 V
+        ASSERT_TRUE(f.chooseLanguage(texts->language.code));  // at 0.4 V
         EXPECT_EQ(f.language().code, texts->language.code);
         expectWords(*texts, 2);
     }
+    f.chooseLanguage("en");
     f.perform(Command::Pause);
     EXPECT_EQ(f.title(), "Skrzevid – paused");
 }

@@ -3,17 +3,19 @@
 # desktop shows a blank icon, a software centre cannot launch the program, or
 # a dock cannot tell which entry a window belongs to. The validators check
 # each file alone; this checks what ties them together.
-#   check_data.sh <data_dir> <app_id> <program_name> <project_version> <icon_size>...
+#   check_data.sh <data_dir> <built_data_dir> <app_id> <program_name> <project_version> <icon_size>...
+# The built folder has the desktop entry and the metainfo with their translations.
 set -euo pipefail
 data=$1
-id=$2
-program=$3
-version=$4
-shift 4
+built=$2
+id=$3
+program=$4
+version=$5
+shift 5
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || { echo "FAIL: no icon sizes given"; exit 1; }
-desktop=$data/$id.desktop
-metainfo=$data/$id.metainfo.xml
+desktop=$built/$id.desktop
+metainfo=$built/$id.metainfo.xml
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -68,7 +68,7 @@ grep -Eq '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' <<<"$(field Maintainer)" \
     || fail "Maintainer is not 'Name <address>': $(field Maintainer)"
 # One project address everywhere a user looks for it.
 homepage=$(field Homepage)
-metainfo_homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$source_dir/data/$id.metainfo.xml")
+metainfo_homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$source_dir/data/$id.metainfo.xml.in")
 [ -n "$homepage" ] && [ "$homepage" = "$metainfo_homepage" ] \
     || fail "Homepage is '$homepage', the metainfo's is '$metainfo_homepage'"
 

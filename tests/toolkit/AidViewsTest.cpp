@@ -453,11 +453,11 @@ TEST(Voice, WithoutAVoiceForTheLanguageTheTitleSaysSo)
     shown.press(Qt::Key_V);
     EXPECT_EQ(shown.window->windowTitle(), QString::fromUtf8("Skrzevid – bez hlasu"));
     shown.press(Qt::Key_Right);
-    shown.form->perform(Command::Language);
+    shown.form->chooseLanguage("en");
     QApplication::processEvents();
     EXPECT_EQ(shown.window->windowTitle(), "Skrzevid");
     shown.press(Qt::Key_Right);
-    shown.form->perform(Command::Language);
+    shown.form->chooseLanguage("cs");
     QApplication::processEvents();
     EXPECT_EQ(shown.window->windowTitle(), QString::fromUtf8("Skrzevid – bez hlasu"));
     shown.press(Qt::Key_Right);

@@ -38,6 +38,7 @@ TEST(Keys, OneTableForEveryFrontEnd)
         // Time.
         {{Key::Space}, Command::Pause},
         {{Key::Period}, Command::Step},
+        {{Key::KeypadDecimal}, Command::Step},  // a comma on a Czech keypad
         {{Key::S}, Command::Slow},
         {{Key::S, true}, Command::Slow},  // Caps or Shift: the same letter
         {{Key::Space, false, true}, std::nullopt},
@@ -64,5 +65,31 @@ TEST(Keys, OneTableForEveryFrontEnd)
         EXPECT_EQ(describe(actionFor(c.press)), describe(c.action))
             << "key " << static_cast<int>(c.press.key) << " shift " << c.press.shift << " ctrl "
             << c.press.ctrl << " alt " << c.press.alt << " meta " << c.press.meta;
+    }
+}
+
+// The labels and aria-keyshortcuts come from the same rows: a key added to
+// the table shows in both, in each language's words.
+TEST(Keys, LabelsAndShortcutsAreTheTablesRowsInTheLanguagesWords)
+{
+    const KeyWords german{"Strg", "Leertaste", "Punkt (.)", "Plus", "Minus"};
+    const struct {
+        Command command;
+        std::string label;
+        std::string aria;
+    } cases[] = {
+        {Command::Pause, "Leertaste", "Space"},
+        {Command::Step, "Punkt (.)", "."},  // not the keypad's copy
+        {Command::ZoomIn, "Strg+Plus", "Control+Plus Control+="},  // Ctrl+= an alias
+        {Command::ZoomOut, "Strg+Minus", "Control+-"},
+        {Command::ZoomReset, "Strg+0", "Control+0"},
+        {Command::FullScreen, "F11, F", "F"},  // the browser keeps F11
+        {Command::Help, "F1, ?", "F1 ?"},
+        {Command::SavePicture, "Strg+S", "Control+S"},
+        {Command::CopyLink, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keyLabel(c.command, german), c.label) << static_cast<int>(c.command);
+        EXPECT_EQ(ariaKeyShortcuts(c.command), c.aria) << static_cast<int>(c.command);
     }
 }
