@@ -156,8 +156,6 @@ bool Form::isEnabled(Command command) const
 
 const std::string& Form::label(const CommandText& text) const
 {
-    if (text.command == Command::Language && !Languages.empty())
-        return nextLanguage().name;
     return isOn(text.command) && !text.activeLabel.empty() ? text.activeLabel : text.label;
 }
 

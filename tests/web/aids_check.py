@@ -195,6 +195,11 @@ class Checks:
     def click(self, selector):
         self.browser.click(*self.browser.run(BUTTON_CENTRE % selector))
 
+    def choose_language(self, code):
+        """As the toolbar's list does when a person picks a language."""
+        self.browser.run("() => { const list = document.querySelector('[role=toolbar] select'); "
+                         f"list.value = '{code}'; list.dispatchEvent(new Event('change')); }}")
+
     def focused(self):
         return self.browser.run(f"() => document.activeElement === {SLIDER}")
 
@@ -394,14 +399,14 @@ def check_states(checks):
     checks.press("0", ctrl=True)
     checks.expect_caption("Ctrl+0", zoom=1)
 
-    checks.click("lang=en")
-    checks.expect_names("the button English at 0.4 V", language="en")
-    checks.expect_caption("the button English at 0.4 V", language="en")
+    checks.choose_language("en")
+    checks.expect_names("English from the list at 0.4 V", language="en")
+    checks.expect_caption("English from the list at 0.4 V", language="en")
     if checks.go("ArrowRight in English", ARROW_RIGHT, 3):
         checks.expect_names("ArrowRight in English", language="en")
         checks.expect_caption("ArrowRight in English", language="en")
-    checks.click("lang=cs")
-    checks.expect_names("the button Čeština at 0.6 V")
+    checks.choose_language("cs")
+    checks.expect_names("Czech from the list at 0.6 V")
 
 
 def check_switches(checks):

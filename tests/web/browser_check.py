@@ -34,15 +34,22 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import page_check  # noqa: E402
+from catalogues import Catalogues  # noqa: E402
 from page_check import (ANIMATED, CAPTIONS, CHANGE_SECONDS, SCENE, Path, Report,  # noqa: E402
                         canvas_check, check_read, change_state, png_pixels, poll, read_page, rgba_to_rgb,
                         write_ppm)
 
 PAGE, CANVAS_CHECK = sys.argv[1:3]
 URL = pathlib.Path(PAGE).resolve().as_uri()
+# The catalogues: the template in the source, the compiled ones in the
+# native build that made canvas_check (<build>/tests/web/canvas_check).
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+BUILD = pathlib.Path(CANVAS_CHECK).resolve().parents[2]
 BAR_WIDTH = 121   # the selector's picture, in its own pixels
 BAR_MIDDLE = 8    # its middle row
 # Where to press on the selector, in its own pixels from its left end.
@@ -810,19 +817,24 @@ WORDS = """() => {
     const slider = document.querySelector('[role=slider]');
     const scene = document.querySelector('canvas.scene');
     const description = document.getElementById(scene.getAttribute('aria-describedby'));
-    const language = [...document.querySelectorAll('[role=toolbar] button[lang]')];
+    const list = document.querySelector('[role=toolbar] select');
     return {lang: document.documentElement.lang, name: slider.getAttribute('aria-label'),
             value: slider.getAttribute('aria-valuetext'), scene: scene.getAttribute('aria-label'),
             description: description.textContent,
             buttons: [...document.querySelectorAll('[role=toolbar] button')].map((b) => b.textContent),
-            language: language.map((b) => [b.textContent, b.lang])};
+            languages: [...list.options].map((o) => [o.textContent, o.lang]), chosen: list.value,
+            list: list.parentElement.textContent.replace(list.textContent, '')};
 }"""
 
 
 def check_language(browser, report):
-    """Czech by default; ?lang=en gives English words and lang="en", which a
-    reload without the parameter keeps; the toolbar's language button and
-    ?lang=cs give Czech back, kept as well; an unknown language changes nothing."""
+    """Czech by default; ?lang= gives each language's words and its lang
+    attribute, which a reload without the parameter keeps; an unknown
+    language changes nothing; the toolbar's list offers every language in
+    its own words and switches too. The words come from the catalogues."""
+    words_of = Catalogues(SOURCE, BUILD)
+    offered = [[words_of.name(code), code] for code in words_of.languages]
+
     def load(address):
         browser.driver.get(address)
         if not page_check.wait_for_page(browser):
@@ -830,46 +842,44 @@ def check_language(browser, report):
             return None
         return browser.run(WORDS)
 
-    def expect(address, lang, name, value, description, button):
-        words = load(address)
-        if words is None:
-            return False
-        want = {"lang": lang, "name": name, "value": value, "language": [[button[0], button[1]]]}
+    def expect(words, code, position, when):
+        want = {"lang": code, "name": words_of.text(code, "selector's name"),
+                "value": words_of.read_out(code, position), "languages": offered, "chosen": code,
+                "list": words_of.text(code, "command language: label")}
         got = {key: words[key] for key in want}
-        if got != want or not words["description"].startswith(description):
-            report.fail(f"{address}: the page has {words}, expected {want} and a description "
-                        f"starting {description!r}")
+        if got != want or words["description"] != words_of.description(code, position):
+            report.fail(f"{when}: the page has {words}, expected {want} and the description "
+                        f"{words_of.description(code, position)!r}")
             return False
         return True
 
-    english = ("en", "Voltage selector", "Voltage:  0V", "0 V: the Fermi level", ["Čeština", "cs"])
-    czech = ("cs", "Volba napětí", "Napětí:  0V", "Napětí 0 V: Fermiho hladina", ["English", "en"])
-    steps = [
-        (URL, czech, "by default"),
-        (URL + "?lang=en", english, "with ?lang=en"),
-        (URL, english, "after a reload without the parameter"),
-        (URL + "?lang=xx", english, "with a language it does not speak"),
-        (URL + "?lang=cs", czech, "with ?lang=cs"),
-        (URL, czech, "after a reload"),
-    ]
-    for address, words, when in steps:
-        if not expect(address, *words):
+    default = words_of.languages[0]
+    steps = [(URL, default, "by default")]
+    for code in words_of.languages[1:] + [default]:
+        steps += [(URL + f"?lang={code}", code, f"with ?lang={code}"),
+                  (URL, code, f"after a reload without ?lang={code}")]
+    steps += [(URL + "?lang=xx", default, "with a language it does not speak")]
+    for address, code, when in steps:
+        words = load(address)
+        if words is None or not expect(words, code, 0, when):
             return
-        report.ok(f"{when}: lang={words[0]!r}, the slider {words[1]!r} at {words[2]!r}")
+    report.ok(f"every language of the catalogues by ?lang= and kept after a reload: "
+              f"{', '.join(words_of.languages)}; ?lang=xx changes nothing")
 
-    # The button, and the words that follow the state after it.
-    browser.driver.find_element("xpath", "//*[@role='toolbar']//button[@lang='en']").click()
+    # The list, and the words that follow the state after it.
+    last = words_of.languages[-1]
+    Select(browser.driver.find_element("css selector", "[role=toolbar] select")).select_by_value(last)
     browser.press(Keys.ARROW_RIGHT)
-    words = poll(lambda: browser.run(WORDS), lambda words: words["value"] == "Voltage: 0.2V", CHANGE_SECONDS)
-    if (words["lang"], words["value"]) != ("en", "Voltage: 0.2V") \
-            or not words["description"].startswith("0.2 V, forward bias") \
-            or words["buttons"][0] != "Pause" or browser.run(TITLE_NOW) != "Skrzevid":
-        report.fail(f"after the button English and Right the page has {words}")
+    words = poll(lambda: browser.run(WORDS), lambda words: words["value"] == words_of.read_out(last, 1),
+                 CHANGE_SECONDS)
+    if not expect(words, last, 1, f"after choosing {last} in the list and Right") \
+            or browser.run(TITLE_NOW) != "Skrzevid":
         return
-    if not expect(URL, *english):
+    words = load(URL)
+    if words is None or not expect(words, last, 0, "after a reload"):
         return
-    report.ok("the button English switches the words and the lang attribute, kept after a reload; "
-              "Right then reads 'Voltage: 0.2V' with the English description")
+    report.ok(f"the list switches to {words_of.name(last)}, kept after a reload; Right then reads "
+              f"{words_of.read_out(last, 1)!r} with its description")
 
 
 def main():

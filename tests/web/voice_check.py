@@ -34,6 +34,7 @@ import page_check  # noqa: E402
 from drivers import BrowserError, Chromium, Firefox, WebKit  # noqa: E402
 from page_check import ARROW_LEFT, ARROW_RIGHT, CHANGE_SECONDS, HOME, Report, poll  # noqa: E402
 from selenium.common.exceptions import WebDriverException  # noqa: E402
+from selenium.webdriver.support.select import Select  # noqa: E402
 from speech_server import SpeechServer, SpeechServerError  # noqa: E402
 
 PAGE, NAMES_TABLE = sys.argv[1:3]
@@ -227,12 +228,12 @@ def check_webkit(report, descriptions):
             report.ok(f"WebKit: in Czech with only the voices {sorted(set(voices))} the page is silent, "
                       f"the title says {title!r} and the help {notice!r}")
 
-        browser.driver.find_element("css selector", "[role=toolbar] button[lang=en]").click()
+        Select(browser.driver.find_element("css selector", "[role=toolbar] select")).select_by_value("en")
         poll(lambda: browser.run("() => document.title"), lambda title: title == "Skrzevid", CHANGE_SECONDS)
         browser.press(ARROW_RIGHT)
         read_out = poll(lambda: browser.run(SLIDER_TEXT), lambda text: text == "Voltage: 0.4V", CHANGE_SECONDS)
         if read_out != "Voltage: 0.4V":
-            report.fail(f"WebKit: after the button English and Right the selector says {read_out!r}")
+            report.fail(f"WebKit: after choosing English and Right the selector says {read_out!r}")
             return
         wanted = SPOKEN[("en", 2)] + descriptions[("en", 2)]
         spoken = poll(lambda: browser.run("() => window.spoken"),

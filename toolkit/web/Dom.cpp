@@ -189,6 +189,14 @@ EM_JS(void, dom_unlisten, (int id), {
     Module.listeners[id] = null;
 });
 
+EM_JS(int, dom_selected_index, (int select), {
+    return Module.elements[select].selectedIndex;
+});
+
+EM_JS(void, dom_select_index, (int select, int index), {
+    Module.elements[select].selectedIndex = index;
+});
+
 EM_JS(double, dom_event_number, (const char* field), {
     return +Module.event[UTF8ToString(field)];
 });

@@ -43,6 +43,9 @@ void dom_warn(const char* text);
 void dom_stored(const char* key, char* text, int size);
 void dom_store(const char* key, const char* value);
 void dom_focus(int element);
+// A <select>'s chosen option, by index.
+[[nodiscard]] int dom_selected_index(int select);
+void dom_select_index(int select, int index);
 // Copies `width` x `height` RGBA pixels to a canvas at (x, y).
 void dom_put_pixels(int canvas, const std::uint32_t* pixels, int x, int y, int width, int height);
 // Scales the element by zoom / devicePixelRatio, now and whenever the ratio

@@ -17,6 +17,7 @@ constexpr Name KeypadCodes[] = {
     {"NumpadSubtract", Key::Minus},
     {"Numpad0", Key::Zero},
     {"Digit0", Key::Zero},
+    {"NumpadDecimal", Key::KeypadDecimal},  // "," or "." as the layout has it
 };
 
 constexpr Name KeyNames[] = {

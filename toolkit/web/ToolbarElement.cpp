@@ -14,6 +14,11 @@ ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
         const CommandText& text = form.Texts.commands[row];
         if (!form.isOffered(text.command))
             continue;
+        if (text.command == Command::Language) {
+            m_languages.emplace(form, m_toolbar, focus);
+            m_languageRow = row;
+            continue;
+        }
         const int button = dom_create("button", m_toolbar, "");
         dom_set_attribute(button, "type", "button");
         if (!text.ariaKeys.empty())
@@ -36,11 +41,10 @@ void ToolbarElement::follow()
         dom_set_text(button, m_form.label(text).c_str());
         // The keys where it has some, else what it does.
         dom_set_attribute(button, "title", (text.keys.empty() ? text.help : text.keys).c_str());
-        // A language's name is read in that language.
-        if (text.command == Command::Language)
-            dom_set_attribute(button, "lang", m_form.nextLanguage().code.c_str());
         if (Form::isCheckable(text))
             dom_set_attribute(button, "aria-pressed", m_form.isOn(text.command) ? "true" : "false");
         dom_set_flag(button, "disabled", !m_form.isEnabled(text.command));
     }
+    if (m_languages)
+        m_languages->follow(m_form.Texts.commands[m_languageRow]);
 }

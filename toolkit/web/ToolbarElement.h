@@ -1,15 +1,18 @@
 // The teaching commands as a row of buttons below the form: one per row of
 // the form's command texts that the form offers here, with its label, its
 // keys for screen readers and as a tooltip, pressed where the command is on
-// and disabled where the form says it does nothing now. A click is the
+// and disabled where the form says it does nothing now; the language row is
+// a list of the languages. A click is the
 // command, and the keyboard focus stays with the form's control, so that
 // its keys go on working.
 #pragma once
 
 #include "Form.h"
+#include "LanguageList.h"
 #include "Listener.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,4 +31,6 @@ private:
     int m_toolbar;
     std::vector<std::pair<std::size_t, int>> m_buttons;  // a row of m_form.Texts.commands, its button
     std::vector<Listener> m_listeners;
+    std::optional<LanguageList> m_languages;  // the language row, as a list
+    std::size_t m_languageRow = 0;
 };

@@ -1,0 +1,25 @@
+// The languages the program speaks as a list in the toolbar, each in its
+// own words and read in its own language; choosing one is the person's
+// choice, remembered like the others.
+#pragma once
+
+#include "Form.h"
+#include "Listener.h"
+
+class LanguageList {
+public:
+    // `focus`: the element that keeps the keyboard focus once chosen.
+    LanguageList(Form& form, int parent, int focus);
+    LanguageList(const LanguageList&) = delete;
+    LanguageList& operator=(const LanguageList&) = delete;
+
+    // The label in the language spoken, and that language chosen.
+    void follow(const CommandText& text);
+
+private:
+    Form& m_form;
+    int m_label;
+    int m_caption;
+    int m_select;
+    Listener m_changed;
+};
