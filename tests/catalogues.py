@@ -67,6 +67,15 @@ class Catalogues:
     def description(self, code, position):
         return self.text(code, f"description at {STATES[position + 1]}")
 
+    def command_labels(self, code):
+        """(name, label) of every command with a label, in menu order."""
+        labels = []
+        for key in self._msgids:
+            found = re.fullmatch(r"command (.+): label", key)
+            if found:
+                labels.append((found.group(1), self.text(code, key)))
+        return labels
+
     def name(self, code):
         """The language's name in itself, as the list of languages shows it."""
         return self.text(code, "language's own name")

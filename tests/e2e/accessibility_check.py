@@ -13,6 +13,7 @@ run_language_test.sh set up the session and start both.
 import argparse
 import math
 import os
+import pathlib
 import re
 import subprocess
 import sys
@@ -27,33 +28,37 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 VOLTS = {-1: -0.1, 0: 0.0, 1: 0.2, 2: 0.4, 3: 0.6}
 START = 0
 
-# What the program says in each language: the read-out above the selector by
-# position, the selector's name, the frame's name while paused, the context
-# menu's items in their order, and a word of the help that only its text holds.
-WORDS = {
-    "cs": {
-        "read_out": {-1: "Napětí: -0,1V", 0: "Napětí:  0V", 1: "Napětí: 0,2V", 2: "Napětí: 0,4V",
-                     3: "Napětí: 0,6V"},
-        "selector": "Volba napětí",
-        "paused_title": "Skrzevid – pozastaveno",
-        "menu_items": ["Pozastavit", "Krok", "Zpomalit", "Zvětšit", "Zmenšit", "Původní velikost",
-                       "Celá obrazovka", "Popisky", "Popis stavu", "Hlas", "Kopírovat obrázek", "Uložit obrázek",
-                       "Nápověda", "English"],
-        "help_heading": "Klávesy",
-    },
-    "en": {
-        "read_out": {-1: "Voltage: -0.1V", 0: "Voltage:  0V", 1: "Voltage: 0.2V", 2: "Voltage: 0.4V",
-                     3: "Voltage: 0.6V"},
-        "selector": "Voltage selector",
-        "paused_title": "Skrzevid – paused",
-        "menu_items": ["Pause", "Step", "Slow motion", "Zoom in", "Zoom out", "Original size",
-                       "Full screen", "Names", "Description", "Voice", "Copy picture", "Save picture", "Help",
-                       "Čeština"],
-        "help_heading": "Keys",
-    },
-}
+# What the program says in a language, from its catalogue: the read-out above
+# the selector by position, the selector's name, the frame's name while
+# paused, the context menu's items in their order (the desktop has no link to
+# copy; the languages are a submenu, last), and a word of the help that only
+# its text holds.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from catalogues import Catalogues  # noqa: E402
+
+CATALOGUES = None  # set from --build
+
+
+def words(code):
+    c = CATALOGUES
+    return {
+        "read_out": {position: c.read_out(code, position) for position in VOLTS},
+        "selector": c.text(code, "selector's name"),
+        "paused_title": "Skrzevid – " + c.text(code, "title: paused"),
+        "menu_items": [label for name, label in c.command_labels(code) if name != "copy-link"],
+        "help_heading": c.text(code, "help: keys heading"),
+        "description": {position: c.description(code, position) for position in VOLTS},
+    }
+
+
+def read_catalogues(build):
+    global CATALOGUES
+    CATALOGUES = Catalogues(pathlib.Path(__file__).resolve().parents[2], build)
+    return CATALOGUES
+
+
 LANGUAGE = "cs"  # set from --lang
-READ_OUT = WORDS[LANGUAGE]["read_out"]
+READ_OUT = None  # the language's read-outs
 
 # Keys and the position after each: single steps both ways, both ends with a
 # key that cannot go further, Home and End, states that come back, and Tab
@@ -132,6 +137,13 @@ def text_of(obj):
     if "Text" not in fresh(obj).get_interfaces():
         return None
     return Atspi.Text.get_text(obj, 0, -1)
+
+
+def children(obj):
+    for index in range(obj.get_child_count()):
+        child = obj.get_child_at_index(index)
+        if child is not None:
+            yield child
 
 
 def descendants(obj):
@@ -309,8 +321,8 @@ class Session:
             fail(f"no single slider with a value for the voltage; the tree holds: {tree}")
             return False
         self.selector = sliders[0]
-        if self.selector.get_name() != WORDS[LANGUAGE]["selector"]:
-            fail(f"the selector is named '{self.selector.get_name()}', expected '{WORDS[LANGUAGE]['selector']}'")
+        if self.selector.get_name() != words(LANGUAGE)["selector"]:
+            fail(f"the selector is named '{self.selector.get_name()}', expected '{words(LANGUAGE)['selector']}'")
         if (language := reported_language(self.pid)) != LANGUAGE:
             fail(f"the program reports the language '{language}' on the accessibility bus, expected '{LANGUAGE}'")
 
@@ -433,7 +445,7 @@ class Session:
     def pause(self):
         """Space twice: the frame's name says that the animation is paused,
         and then no longer."""
-        for name in (WORDS[LANGUAGE]["paused_title"], TITLE):
+        for name in (words(LANGUAGE)["paused_title"], TITLE):
             subprocess.run(["xdotool", "key", "space"], check=True)
             if pump(KEY_TIMEOUT, lambda: fresh(self.frame).get_name() == name):
                 print(f"ok: Space: the frame's name is '{name}'", flush=True)
@@ -445,14 +457,14 @@ class Session:
         language, with its first item chosen, which the screen reader reads,
         and the next on Down; Escape closes the menu and gives the keyboard
         back to the selector, which the screen reader names."""
-        MENU_ITEMS = WORDS[LANGUAGE]["menu_items"]
+        MENU_ITEMS = words(LANGUAGE)["menu_items"]
         self.menus.clear()
         mark = self.log.mark()
         subprocess.run(["xdotool", "key", "shift+F10"], check=True)
         if pump(KEY_TIMEOUT, lambda: self.menus):
             menu = self.menus[-1]
             # Named by the label alone: the keys are the item's shortcut.
-            items = [fresh(item).get_name() for item in descendants(menu) if item.get_role() in MENU_ROLES]
+            items = [fresh(item).get_name() for item in children(menu) if item.get_role() in MENU_ROLES]
             if items == MENU_ITEMS:
                 print(f"ok: Shift+F10: the menu lists {', '.join(items)}", flush=True)
             else:
@@ -475,7 +487,7 @@ class Session:
             fresh(menu).get_state_set().contains(Atspi.StateType.SHOWING) for menu in self.menus))
         if not closed:
             fail("Escape does not close the menu and give the selector the keyboard back")
-        name = WORDS[LANGUAGE]["selector"]
+        name = words(LANGUAGE)["selector"]
         if pump(KEY_TIMEOUT, lambda: any(name in u for u in OrcaLog.utterances(self.log.since(mark)))):
             print(f"ok: Escape: the screen reader names the selector '{name}' as it gets the focus back",
                   flush=True)
@@ -490,7 +502,7 @@ class Session:
         Escape the selector has the keyboard again."""
         mark = self.log.mark()
         # The help's part on the picture is the scene's description now.
-        HELP_HEADING = WORDS[LANGUAGE]["help_heading"]
+        HELP_HEADING = words(LANGUAGE)["help_heading"]
         wanted = [HELP_HEADING, self.scene_descriptions.get(position) or "(no description known)"]
 
         def read_out():
@@ -521,11 +533,15 @@ def main():
     parser.add_argument("--pid", type=int, required=True, help="the program's process")
     parser.add_argument("--orca-pid", type=int, required=True, help="the screen reader's process")
     parser.add_argument("--orca-log", required=True, help="the screen reader's debug log")
-    parser.add_argument("--lang", choices=sorted(WORDS), default="cs", help="the program's language")
+    parser.add_argument("--build", required=True, help="the build folder, with the compiled catalogues")
+    parser.add_argument("--lang", default="cs", help="the program's language")
     args = parser.parse_args()
     global LANGUAGE, READ_OUT
     LANGUAGE = args.lang
-    READ_OUT = WORDS[LANGUAGE]["read_out"]
+    if LANGUAGE not in read_catalogues(args.build).languages:
+        fail(f"no catalogue for the language '{LANGUAGE}'")
+        return 1
+    READ_OUT = words(LANGUAGE)["read_out"]
     log = OrcaLog(args.orca_log)
 
     pump(APPEAR_TIMEOUT, lambda: find_application(args.pid) is not None or not alive(args.pid))

@@ -8,6 +8,7 @@
 set -euo pipefail
 [ -x "${1:?usage: run_accessibility_test.sh <program>}" ] || { echo "FAIL: no program at $1"; exit 1; }
 program=$(readlink -f "$1")
+build=$(dirname "$(dirname "$program")")  # <build>/app/skrzevid: the catalogues are in <build>/app/po
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=screen.sh
 source "$here/screen.sh"
@@ -21,7 +22,7 @@ start_active "$program"
 start_screen_reader
 
 status=0
-"$python" "$here/accessibility_check.py" --pid "$app" --orca-pid "$orca" --orca-log "$work/orca.log" || status=$?
+"$python" "$here/accessibility_check.py" --build "$build" --pid "$app" --orca-pid "$orca" --orca-log "$work/orca.log" || status=$?
 if ! running "$app"; then
     echo "FAIL: the program is no longer running"
     cat "$work/program.log"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # End-to-end test of the program's language on a desktop: a private session
 # with its own HOME and configuration, a window manager, an accessibility bus
-# and a screen reader. Czech at first; the menu's language item switches to
-# English, which the next start keeps, and there the screen reader reads the
-# whole program in English (accessibility_check.py --lang en); --lang cs
-# brings Czech back, --lang en English, each remembered in the one setting.
+# and a screen reader. Czech at first; the menu's list of languages switches
+# to the last language of po/LINGUAS, which the next start keeps, and there
+# the screen reader reads the whole program in it (accessibility_check.py
+# --lang); --lang gives each language of po/LINGUAS, its read-out and
+# description as its catalogue has them, remembered in the one setting.
 #   run_language_test.sh <program> <close_window>
 set -euo pipefail
 [ -x "${1:?usage: run_language_test.sh <program> <close_window>}" ] || { echo "FAIL: no program at $1"; exit 1; }
 program=$(readlink -f "$1")
+build=$(dirname "$(dirname "$program")")  # <build>/app/skrzevid: the catalogues are in <build>/app/po
 close_window=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=screen.sh
@@ -47,28 +49,29 @@ expect_setting() {
     echo "ok: the settings hold ${1/none/nothing}"
 }
 
-check() { "$python" "$here/language_check.py" --pid "$app" "$@" || exit 1; }
+check() { "$python" "$here/language_check.py" --build "$build" --pid "$app" "$@" || exit 1; }
+
+mapfile -t languages < <(grep -v '^#' "$here/../../po/LINGUAS" | grep .)
+last=${languages[-1]}
 
 start
 check --lang cs
 expect_setting none
-check --lang cs --choose
+check --lang cs --choose "$last"
 stop
-expect_setting en
+expect_setting "$last"
 
 start
 start_screen_reader
-"$python" "$here/accessibility_check.py" --pid "$app" --orca-pid "$orca" --orca-log "$work/orca.log" --lang en \
+"$python" "$here/accessibility_check.py" --build "$build" --pid "$app" --orca-pid "$orca" \
+    --orca-log "$work/orca.log" --lang "$last" \
     || { [ -s "$work/orca.out" ] && { echo "--- the screen reader's own output:"; cat "$work/orca.out"; }; exit 1; }
 stop
 
-start --lang cs
-check --lang cs --right
-stop
-expect_setting cs
-
-start --lang en
-check --lang en --right
-stop
-expect_setting en
+for language in "${languages[@]}"; do
+    start --lang "$language"
+    check --lang "$language" --right
+    stop
+    expect_setting "$language"
+done
 echo "language test passed"

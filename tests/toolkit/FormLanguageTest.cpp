@@ -19,7 +19,7 @@ public:
         OnLanguage = [this](std::size_t index) { spoken.push_back(Languages[index].code); };
         OnLanguageChosen = [this](const std::string& code) { remembered = code; };
         Texts.commands = {{Command::Help, "Help", "", "F1", "F1", "help"},
-                          {Command::Language, "", "", "", "", "the next language"}};
+                          {Command::Language, "Language", "", "", "", "the language"}};
     }
 
     std::vector<std::string> spoken;  // every change of language, in order
@@ -66,13 +66,12 @@ TEST(FormLanguage, TheCommandMovesOnRoundTheLanguagesNamedInTheirOwnWords)
     const CommandText& row = form.Texts.commands[1];
     EXPECT_TRUE(form.isEnabled(Command::Language));
     for (const char* expected : {"en", "de", "cs"}) {
-        EXPECT_EQ(form.label(row), form.nextLanguage().name);
+        EXPECT_EQ(form.label(row), row.label) << "the list's name, not a language's";
         EXPECT_TRUE(form.perform(Command::Language));
         EXPECT_EQ(form.language().code, expected);
         EXPECT_EQ(form.remembered, expected) << "a person's choice is always remembered";
     }
     EXPECT_EQ(changes, 3);
-    EXPECT_EQ(form.label(row), "English");
     // The help lists keys: a command without one is the menu's and the toolbar's.
     ASSERT_EQ(form.help().keys.size(), 1u);
     EXPECT_EQ(form.help().keys[0].first, "F1");

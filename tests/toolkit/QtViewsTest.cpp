@@ -16,6 +16,7 @@
 #include "TForm1.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -452,8 +453,8 @@ TEST(KeyTranslation, QtKeysBecomeTheCoresKeysWithTheirModifiers)
         {Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier, KeyPress{Key::Plus, false, true}},
         {Qt::Key_Plus, Qt::ShiftModifier | Qt::ControlModifier, KeyPress{Key::Plus, true, true}},
         {Qt::Key_Equal, Qt::ControlModifier, KeyPress{Key::Equals, false, true}},
-        {Qt::Key_Period, Qt::KeypadModifier, KeyPress{Key::Period}},
-        {Qt::Key_Comma, Qt::KeypadModifier, KeyPress{Key::Period}},  // the keypad's decimal key in Czech
+        {Qt::Key_Period, Qt::KeypadModifier, KeyPress{Key::KeypadDecimal}},
+        {Qt::Key_Comma, Qt::KeypadModifier, KeyPress{Key::KeypadDecimal}},  // the keypad's decimal key in Czech
         {Qt::Key_Comma, None, std::nullopt},
         {Qt::Key_F10, Qt::ShiftModifier, KeyPress{Key::F10, true}},
         {Qt::Key_S, Qt::AltModifier, KeyPress{Key::S, false, false, true}},
@@ -643,13 +644,26 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
         {"Uložit obrázek", "Ctrl+S", false, true},
         // No link to the view: the desktop has no address.
         {"Nápověda", "F1, ?", false, true},
-        {"English", "", false, true},  // the next language, in its own words
     };
     program.press(Qt::Key_F10, Qt::ShiftModifier);
     QMenu* menu = Program::openMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), static_cast<qsizetype>(std::size(items)));
-    for (int i = 0; i < menu->actions().size(); ++i) {
+    // Then the languages: a submenu of every language in its own words, the
+    // one spoken checked.
+    ASSERT_EQ(menu->actions().size(), static_cast<qsizetype>(std::size(items)) + 1);
+    QMenu* languages = menu->actions().back()->menu();
+    ASSERT_NE(languages, nullptr);
+    EXPECT_EQ(menu->actions().back()->text(), "Jazyk");
+    ASSERT_EQ(languages->actions().size(), static_cast<qsizetype>(program.form->Languages.size()));
+    for (int i = 0; i < languages->actions().size(); ++i) {
+        const QAction* item = languages->actions()[i];
+        EXPECT_EQ(item->text().toStdString(), program.form->Languages[static_cast<std::size_t>(i)].name);
+        EXPECT_TRUE(item->isCheckable());
+        EXPECT_EQ(item->isChecked(), i == 0);
+        ASSERT_NE(item->actionGroup(), nullptr);
+        EXPECT_TRUE(item->actionGroup()->isExclusive());
+    }
+    for (int i = 0; i < menu->actions().size() - 1; ++i) {
         QAction* action = menu->actions()[i];
         const Item& item = items[i];
         // The keys in the menu's shortcut column, after a tab, where there are any.
@@ -696,11 +710,14 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
     choose(7);
     EXPECT_TRUE(program.form->aidOn(Command::Labels));
     EXPECT_TRUE(Program::openMenu()->actions()[7]->isChecked());
-    choose(13);
+    Program::openMenu()->actions()[13]->menu()->actions()[1]->trigger();
+    QApplication::processEvents();
     EXPECT_EQ(program.form->language().code, "en");
+    program.press(Qt::Key_Menu);
     EXPECT_EQ(Program::openMenu()->actions()[0]->text(), QString::fromUtf8("Resume\tSpace"));
     EXPECT_EQ(Program::openMenu()->actions()[10]->text(), QString::fromUtf8("Copy picture\tCtrl+C"));
-    EXPECT_EQ(Program::openMenu()->actions()[13]->text(), QString::fromUtf8("Čeština"));
+    EXPECT_EQ(Program::openMenu()->actions()[13]->text(), QString::fromUtf8("Language"));
+    EXPECT_TRUE(Program::openMenu()->actions()[13]->menu()->actions()[1]->isChecked());
 
     QTest::keyClick(Program::openMenu(), Qt::Key_Escape);
     EXPECT_EQ(Program::openMenu(), nullptr);

@@ -19,6 +19,7 @@ public:
 
 private:
     void rebuild();
+    void addLanguages(const CommandText& text);
 
     Form& m_form;
 };

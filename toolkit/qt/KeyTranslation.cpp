@@ -15,9 +15,10 @@ std::optional<Key> coreKey(int key, bool keypad)
     case Qt::Key_Home: return Key::Home;
     case Qt::Key_End: return Key::End;
     case Qt::Key_Space: return Key::Space;
-    case Qt::Key_Period: return Key::Period;
-    // The keypad's decimal key gives a comma where that is the decimal sign (Czech).
-    case Qt::Key_Comma: return keypad ? std::optional(Key::Period) : std::nullopt;
+    // The keypad's decimal key gives a comma where that is the decimal sign
+    // (Czech), a full stop elsewhere.
+    case Qt::Key_Period: return keypad ? Key::KeypadDecimal : Key::Period;
+    case Qt::Key_Comma: return keypad ? std::optional(Key::KeypadDecimal) : std::nullopt;
     case Qt::Key_Plus: return Key::Plus;
     case Qt::Key_Minus: return Key::Minus;
     case Qt::Key_Equal: return Key::Equals;
