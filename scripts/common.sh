@@ -11,6 +11,7 @@ build_packages=(
     qt6-speech-dev                # the voice: Qt TextToSpeech
     qt6-declarative-dev           # ... whose header needs QtQmlIntegration, which Debian does not pull in
     dpkg-dev                      # dpkg-shlibdeps: the Debian package's library Depends
+    gettext                       # the catalogues (po/): msgcmp, msgfmt
 )
 run_packages=(
     fonts-liberation2             # the read-out's bold serif face
@@ -21,6 +22,7 @@ run_packages=(
 )
 web_packages=(
     cmake make emscripten         # the page: emcmake, and emcc with its node tools
+    gettext                       # the catalogues (po/): msgcmp, msgfmt
 )
 release_packages=(
     python3                       # the web app's zip, the same bytes wherever it is made
