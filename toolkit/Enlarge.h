@@ -1,6 +1,8 @@
 // Whole-number zoom of pixels: each pixel becomes zoom x zoom pixels of the
-// same colour, never smoothed. Done here, once, so that every front end
-// shows exactly the same enlargement.
+// same colour, never smoothed. The desktop enlarges with it; the page lets
+// the browser enlarge its canvas unsmoothed (image-rendering: pixelated).
+// Either way it is the reference: the tests hold both front ends' zoomed
+// pictures to it.
 #pragma once
 
 #include "FrameBuffer.h"
