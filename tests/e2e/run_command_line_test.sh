@@ -48,12 +48,18 @@ ROWS
 
 # Each row: the arguments, then what the line must say before the list of
 # options: the problem, with the values allowed where a value was bad. The
-# list then names every option, each with the values it takes.
-options="(options: --lang cs|en, --voltage -0.1|0|0.2|0.4|0.6, --paused, --slow, --zoom 1-4, --fullscreen, \
+# list then names every option, each with the values it takes; the
+# languages are those of po/LINGUAS ("cs|en|sk", "cs, en or sk").
+mapfile -t codes < <(grep -v '^#' "$(dirname "$0")/../../po/LINGUAS" | grep .)
+bar_list=$(IFS='|'; echo "${codes[*]}")
+prose_list=$(printf '%s, ' "${codes[@]:0:${#codes[@]}-1}")
+prose_list="${prose_list%, } or ${codes[-1]}"
+options="(options: --lang $bar_list, --voltage -0.1|0|0.2|0.4|0.6, --paused, --slow, --zoom 1-4, --fullscreen, \
 --labels, --caption, --voice, --help, --version)"
 while IFS='|' read -r arguments expected; do
     read -r -a words <<<"$arguments"
     run "${words[@]}"
+    expected=${expected//@LANGUAGES@/$prose_list}
     if [ "$status" -ne 2 ] || [ -s "$work/stdout" ] || [ "$(wc -l <"$work/stderr")" -ne 1 ] \
         || [ "$(cat "$work/stderr")" != "skrzevid: $expected $options" ]; then
         fail "'$arguments' gave status $status, stdout '$(cat "$work/stdout")', stderr '$(cat "$work/stderr")'"
@@ -61,7 +67,7 @@ while IFS='|' read -r arguments expected; do
         echo "ok: '$arguments' fails with status 2: $(cat "$work/stderr")"
     fi
 done <<'ROWS'
---lang xx|No language 'xx': cs or en
+--lang xx|No language 'xx': @LANGUAGES@
 --bogus|Unknown option 'bogus'
 --lang|Missing value after '--lang'
 stray|Unexpected argument 'stray'
@@ -73,7 +79,7 @@ stray|Unexpected argument 'stray'
 --paused --voltage|Missing value after '--voltage'
 --zoom 7|No zoom '7': a whole number from 1 to 4
 --zoom 0|No zoom '0': a whole number from 1 to 4
---zoom 2 --lang xx --zoom 9|No language 'xx': cs or en
+--zoom 2 --lang xx --zoom 9|No language 'xx': @LANGUAGES@
 --voltage −0,1 --zoom 5|No zoom '5': a whole number from 1 to 4
 --fullscreen --slow --zoom -1|No zoom '-1': a whole number from 1 to 4
 --voltage −0,3|No voltage '−0,3': -0.1, 0, 0.2, 0.4 or 0.6

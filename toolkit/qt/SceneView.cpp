@@ -103,11 +103,11 @@ void SceneView::scheduleUpdate()
 }
 
 // Where Qt paints the window into an image of the screen's own format, pixel
-// for pixel (its raster back buffer, unscaled), the scene is drawn straight
-// into that image: a copy of each area handed to Qt, which Qt copies again
-// behind a clip of its own, cost a tick more than drawing the area itself.
-// The pixels drawn are exactly those of the paint event's region, which is
-// all that Qt lets a painter reach.
+// for pixel (its raster back buffer, unscaled), the scene's pixels are put
+// straight into that image: an image of each band handed to Qt, which Qt
+// copies behind a clip of its own, cost a tick more than the copy itself.
+// The pixels put there are exactly those of the paint event's region, which
+// is all that Qt lets a painter reach.
 void SceneView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -150,19 +150,18 @@ std::optional<PixelView> SceneView::backBuffer(QPainter& painter, QPoint& offset
                      image.width(), image.height(), image.bytesPerLine() / 4, PixelFormat::Xrgb32);
 }
 
-// The scene's pixels of view area `r` into the back buffer. A zoomed area is
-// drawn from the scene pixels that cover it, a band at a time, and only the
-// band's part inside `r` is put there.
+// The scene's pixels of view area `r` into the back buffer. They are drawn
+// a band at a time into a small buffer that stays in the processor's cache,
+// and each band's rows are copied whole: the back buffer was last read by
+// the display server, and filling it run by run, a few pixels here and a
+// few there, would wait on its memory at each. A zoomed area is drawn from
+// the scene pixels that cover it, and only the band's part inside `r` is
+// copied.
 void SceneView::drawInto(const PixelView& target, QPoint offset, const QRect& r)
 {
     const Rect area = Rect{r.left(), r.top(), r.width(), r.height()}.intersected(m_scene.bounds().scaled(m_zoom));
     if (area.isEmpty())
         return;
-    if (m_zoom == 1) {
-        m_scene.compose(area, target.part(area.left + offset.x(), area.top + offset.y(), area.width, area.height),
-                        area.left, area.top);
-        return;
-    }
     composeZoomed(m_scene, area.unscaledCover(m_zoom), m_zoom, m_small, m_band, [&](const Rect& band) {
         const Rect shown = band.intersected(area);
         for (int y = shown.top; y < shown.bottom(); ++y)

@@ -1,9 +1,10 @@
 // A scene panel on screen, each picture pixel as zoom x zoom screen pixels.
 // What the frames change is drawn again, and only that: the compositor draws
-// each area Qt asks for straight into the window's back buffer where Qt
-// paints into one pixel for pixel, else into a small buffer that goes to the
-// screen as it is; enlarged where the form is zoomed. The panel's
-// annotations, where it has any, are drawn over it as text at the zoomed size.
+// each area Qt asks for into a small buffer, enlarged where the form is
+// zoomed, whose rows are copied straight into the window's back buffer
+// where Qt paints into one pixel for pixel, or else go to Qt as an image.
+// The panel's annotations, where it has any, are drawn over it as text at
+// the zoomed size.
 #pragma once
 
 #include "AnnotationLayer.h"
