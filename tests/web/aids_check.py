@@ -198,7 +198,7 @@ class Checks:
     def choose_language(self, code):
         """As the toolbar's list does when a person picks a language."""
         self.browser.run("() => { const list = document.querySelector('[role=toolbar] select'); "
-                         f"list.value = '{code}'; list.dispatchEvent(new Event('change')); }}")
+                         f"list.value = '{code}'; list.dispatchEvent(new Event('change')); return list.value; }}")
 
     def focused(self):
         return self.browser.run(f"() => document.activeElement === {SLIDER}")

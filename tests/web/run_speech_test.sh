@@ -5,7 +5,8 @@
 # speech_check.py presses the keys and reads what the screen reader said.
 #   run_speech_test.sh <skrzevid.html>
 set -euo pipefail
-page=$(readlink -f "${1:?usage: run_speech_test.sh <skrzevid.html>}")
+page=$(readlink -f "${1:?usage: run_speech_test.sh <skrzevid.html> <native build folder>}")
+build=${2:?usage: run_speech_test.sh <skrzevid.html> <native build folder>}
 [ -f "$page" ] || { echo "FAIL: no page at $1: build it with scripts/web"; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
 e2e=$here/../e2e
@@ -29,7 +30,7 @@ chromium --no-sandbox --no-first-run --disable-background-networking --disable-c
 session=($! "${session[@]}")
 
 status=0
-"$python" "$here/speech_check.py" --orca-log "$work/orca.log" || status=$?
+"$python" "$here/speech_check.py" --build "$build" --orca-log "$work/orca.log" || status=$?
 if [ "$status" -ne 0 ]; then
     if [ -s "$work/orca.out" ]; then echo "--- the screen reader's own output:"; cat "$work/orca.out"; fi
     exit 1

@@ -14,11 +14,14 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from accessibility_check import READ_OUT, START, STEPS as DESKTOP_STEPS, OrcaLog  # noqa: E402
+import accessibility_check as a11y  # noqa: E402
+from accessibility_check import START, STEPS as DESKTOP_STEPS, OrcaLog  # noqa: E402
 
 # The desktop's keys, each with the position after it, but for Tab, which on
 # a page rightly goes on to the browser's own controls; then the page keys.
 STEPS = [step for step in DESKTOP_STEPS if "Tab" not in step[0]] + [("Prior", 0), ("Next", -1)]
+
+READ_OUT = None  # the Czech read-outs, from the catalogue
 
 LOAD_TIMEOUT = 40  # the browser starts, then the screen reader reads the page
 KEY_TIMEOUT = 3
@@ -38,7 +41,11 @@ def wait_for(log, mark, seconds, found):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--orca-log", required=True, help="the screen reader's debug log")
+    parser.add_argument("--build", required=True, help="the native build folder, with the compiled catalogues")
     args = parser.parse_args()
+    a11y.read_catalogues(args.build)
+    global READ_OUT
+    READ_OUT = a11y.words("cs")["read_out"]  # the page opens in Czech
     log = OrcaLog(args.orca_log)
     failures = 0
 
