@@ -64,19 +64,21 @@ private:
     void focusActiveControl();
 
     Form& m_form;
+    // Read by event(), which Qt calls as soon as the first child is added,
+    // still inside the constructor: so these come before any child.
+    int m_zoom = 1;            // as shown
+    bool m_fullScreen = false; // as shown
+    bool m_fitWhenRestored = false;
+    bool m_fitWhenFramed = true;  // until the desktop has put its frame around the window
     QWidget* m_content;
     CommandMenu* m_menu;
     PictureOutput m_pictures;
     QPointer<HelpDialog> m_help;
     std::unordered_map<const Control*, ControlView*> m_views;
     std::string m_language = "-";  // as told to Qt; none yet
-    int m_zoom = 1;            // as shown
-    bool m_fullScreen = false; // as shown
     Rect m_shownContent;       // the form's content as shown
     Rect m_windowContent;      // ... when full screen began
     QRect m_windowClient;      // the window's client area then,
     QRect m_windowFrame;       // ... and its frame
-    bool m_fitWhenRestored = false;
-    bool m_fitWhenFramed = true;  // until the desktop has put its frame around the window
     VoiceOutput m_voice;
 };
