@@ -77,16 +77,21 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
+        // Constant arrays, which the compiler lays out as data: no code runs
+        // to build them, at start or ever.
         std::string source = "// Baked from po/ by bake_texts; do not edit.\n#include \"Catalogue.h\"\n\n"
-                             "const std::vector<Catalogue>& bakedCatalogues()\n{\n"
-                             "    static const std::vector<Catalogue> all{\n";
+                             "namespace {\n\nusing Entry = std::pair<std::string_view, std::string_view>;\n";
+        std::string list;
         for (int i = 2; i < argc; i += 2) {
-            source += "        {" + literal(argv[i]) + ", {\n";
+            const std::string name = "Texts" + std::to_string(i / 2);
+            source += "\nconstexpr Entry " + name + "[] = {\n";
             for (const auto& [key, text] : readCatalogue(argv[i + 1]))
-                source += "            {" + literal(key) + ", " + literal(text) + "},\n";
-            source += "        }},\n";
+                source += "    {" + literal(key) + ", " + literal(text) + "},\n";
+            source += "};\n";
+            list += "    {" + literal(argv[i]) + ", " + name + "},\n";
         }
-        source += "    };\n    return all;\n}\n";
+        source += "\nconstexpr Catalogue All[] = {\n" + list + "};\n\n} // namespace\n\n"
+                  "std::span<const Catalogue> bakedCatalogues()\n{\n    return All;\n}\n";
         std::ofstream(argv[1], std::ios::binary) << source;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bake_texts: %s\n", error.what());

@@ -93,7 +93,7 @@ std::vector<std::pair<std::string, std::string*>> textsByKey(ProgramTexts& t)
 ProgramTexts programTexts(const Catalogue& catalogue)
 {
     ProgramTexts texts;
-    texts.language.code = catalogue.code;
+    texts.language.code = std::string(catalogue.code);
     for (const auto& [key, text] : textsByKey(texts))
         *text = catalogue.text(key);
     for (CommandText& row : texts.commands.commands) {

@@ -6,15 +6,16 @@
 
 #include "ProgramTexts.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 struct Catalogue {
-    std::string code;  // "cs", as po/LINGUAS lists it
-    // Key, then text, sorted by key.
-    std::vector<std::pair<std::string_view, std::string_view>> texts;
+    std::string_view code;  // "cs", as po/LINGUAS lists it
+    // Key, then text, sorted by key; constant data, built by no code.
+    std::span<const std::pair<std::string_view, std::string_view>> texts;
 
     // The text under `key`; empty where the catalogue has none, which only
     // a text that no language has (a label no command shows) may be.
@@ -31,4 +32,4 @@ struct Catalogue {
 
 // The catalogues the program was built with, in po/LINGUAS order; the first
 // is the default.
-[[nodiscard]] const std::vector<Catalogue>& bakedCatalogues();
+[[nodiscard]] std::span<const Catalogue> bakedCatalogues();
