@@ -82,9 +82,8 @@ TITLE = "Skrzevid"
 MENU_ROLES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM, Atspi.Role.RADIO_MENU_ITEM)
 
 APPEAR_TIMEOUT = 30  # a sanitizer build and the screen reader start slowly
-ORCA_SETTLE = 2  # once it shows up, the screen reader still registers its listeners
 KEY_TIMEOUT = 3  # for the value event and the utterance that a change brings
-QUIET = 0.7  # then, for a second one that must not come
+QUIET = 0.7  # then, for a second one that must not come; a log still for as long: all is said
 
 VALUE_CHANGED = "object:property-change:accessible-value"
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
@@ -109,6 +108,26 @@ def pump(seconds, until=lambda: False):
         if time.monotonic() >= deadline:
             return False
         time.sleep(0.02)
+
+
+def settle(log, seconds=3 * KEY_TIMEOUT):
+    """Dispatches events until the screen reader's log has not grown for
+    QUIET seconds: it has said all that it had to. False if it goes on."""
+    deadline = time.monotonic() + seconds
+    size, since = log.mark(), time.monotonic()
+    while time.monotonic() < deadline:
+        pump(0.05)
+        if log.mark() != size:
+            size, since = log.mark(), time.monotonic()
+        elif time.monotonic() - since >= QUIET:
+            return True
+    return False
+
+
+def screen_reader_ready(log):
+    """Orca logs this as it enters its loop, its listeners registered and
+    the focus it found read out."""
+    return any("ORCA: Starting registry" in line for line in log.since(0))
 
 
 def alive(pid):
@@ -398,7 +417,7 @@ class Session:
 
         if changes:
             pump(KEY_TIMEOUT, lambda: self.value_events() and voltage_spoken())
-        pump(QUIET)
+        pump(QUIET)  # deliberate: a second utterance of the voltage must not come in it
         lines = self.log.since(mark)
 
         problems = self.check_state(when, after)
@@ -495,7 +514,8 @@ class Session:
             fail(f"Escape from the menu: the screen reader did not name the selector '{name}'; all it "
                  f"said: {OrcaLog.utterances(self.log.since(mark))}")
         # What the screen reader says of the focus coming back is not the next key's.
-        pump(QUIET)
+        if not settle(self.log):
+            fail("the screen reader does not fall silent after the focus came back")
 
     def help(self, position):
         """F1: the screen reader reads the help's text as it opens, and after
@@ -525,7 +545,8 @@ class Session:
         else:
             fail("Escape does not close the help and give the selector the focus back")
         # What the screen reader says of the focus coming back is not the next key's.
-        pump(QUIET)
+        if not settle(self.log):
+            fail("the screen reader does not fall silent after the focus came back")
 
 
 def main():
@@ -550,12 +571,14 @@ def main():
         return 1
     session = Session(args.pid, log)
 
-    pump(APPEAR_TIMEOUT, lambda: application_named("orca") is not None or not alive(args.orca_pid))
-    if application_named("orca") is None:
+    def orca_up():
+        return screen_reader_ready(log) and application_named("orca") is not None
+
+    pump(APPEAR_TIMEOUT, lambda: orca_up() or not alive(args.orca_pid))
+    if not orca_up():
         fail("the screen reader did not start")
         print(f"--- the screen reader's log:\n{OrcaLog.relevant(log.since(0))}\n---")
         return 1
-    pump(ORCA_SETTLE)
 
     if not session.find_controls():
         return 1

@@ -87,11 +87,14 @@ def main():
         return 1 if a11y.failures else 0
 
     log = OrcaLog(args.orca_log)
-    pump(a11y.APPEAR_TIMEOUT, lambda: a11y.application_named("orca") is not None)
-    if a11y.application_named("orca") is None:
+
+    def orca_up():
+        return a11y.screen_reader_ready(log) and a11y.application_named("orca") is not None
+
+    pump(a11y.APPEAR_TIMEOUT, orca_up)
+    if not orca_up():
         fail("the screen reader did not start")
         return 1
-    pump(a11y.ORCA_SETTLE)
 
     if captions(args.pid, everything) or client_size(args.window) != DESIGNED:
         fail(f"at start the tree holds a caption, or the client area is {client_size(args.window)}")
@@ -105,7 +108,9 @@ def main():
               f"{captioned[0]} x {captioned[1]}", flush=True)
     else:
         report("D", 0)
-    pump(a11y.QUIET)
+    # What the screen reader says of the caption showing is not Right's.
+    if not a11y.settle(log):
+        fail("the screen reader does not fall silent after D")
 
     mark = log.mark()
     subprocess.run(["xdotool", "key", "Right"], check=True)
@@ -113,7 +118,7 @@ def main():
         print(f"ok: Right: the caption reads '{description[1][:40]}...'", flush=True)
     else:
         report("Right", 1)
-    pump(a11y.QUIET)
+    pump(a11y.QUIET)  # deliberate: the caption must not be read out in it
     said = OrcaLog.utterances(log.since(mark))
     # The description's first sentence would come with it.
     first = description[1].split(":")[0]

@@ -53,6 +53,17 @@ def main():
             fail(f"no catalogue for the language '{code}'")
             return 1
 
+    # Qt lists its popup menus nowhere in the tree: they are seen showing.
+    # Listened for from the start, so that the program has learnt of the
+    # listener before the menu opens.
+    menus = []
+
+    def on_showing(event):
+        if event.detail1 and event.source.get_role() == Atspi.Role.POPUP_MENU:
+            menus.append(event.source)
+    listener = Atspi.EventListener.new(on_showing)
+    listener.register("object:state-changed:showing")
+
     pump(a11y.APPEAR_TIMEOUT, lambda: a11y.find_application(args.pid) is not None)
     found = controls(args.pid) if a11y.find_application(args.pid) else {}
     if set(found) != {"selector", "read-out", "scene"}:
@@ -68,11 +79,15 @@ def main():
 
     if args.choose:
         subprocess.run(["xdotool", "key", "shift+F10"], check=True)
-        pump(a11y.QUIET)
+        if not pump(a11y.KEY_TIMEOUT, lambda: len(menus) >= 1):
+            fail("Shift+F10 shows no menu")
+            return 1
         # The list opens with its first language chosen.
         downs = ["Down"] * languages.index(args.choose)
         subprocess.run(["xdotool", "key", "Up", "Right"], check=True)
-        pump(a11y.QUIET)
+        if not pump(a11y.KEY_TIMEOUT, lambda: len(menus) >= 2):
+            fail("Up and Right in the menu open no list of languages")
+            return 1
         subprocess.run(["xdotool", "key", *downs, "Return"], check=True)
         language = args.choose
         if not pump(a11y.KEY_TIMEOUT, lambda: speaks(args.pid, found, language)):

@@ -50,7 +50,9 @@ xdotool key F11
 for _ in $(seq 50); do is_full && break; sleep 0.1; done
 is_full || { echo "FAIL: F11 does not fill the screen: the window is at $(place)"; status=1; }
 xdotool key d
-sleep 0.5
+# The choice is written as D is handled, so the window has hidden the caption.
+poll 5 grep -qx "caption=false" "$settings" 2>/dev/null \
+    || { echo "FAIL: D in full screen did not hide the caption: the settings hold '$(cat "$settings" 2>/dev/null)'"; status=1; }
 xdotool key Escape
 for _ in $(seq 50); do [ "$(place)" = "$expected" ] && break; sleep 0.1; done
 if [ "$(place)" = "$expected" ]; then

@@ -4,10 +4,11 @@
 # private, empty HOME, runtime, temporary and working folder, steps through
 # every bias state, closes the window as a window manager would, and then
 # reads the trace.
-#   run_no_io_test.sh <program> <close_window>
+#   run_no_io_test.sh <program> <close_window> <window_check>
 set -euo pipefail
 program=$(readlink -f "$1")   # it runs in a folder of its own
 close_window=$2
+check=$3
 # shellcheck source-path=SCRIPTDIR source=screen.sh
 source "$(dirname "$0")/screen.sh"
 app=   # the program's own id while it may still run: strace is its parent
@@ -15,7 +16,7 @@ before_cleanup() {
     if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
 }
 
-need_tools Xvfb xdotool strace dbus-daemon
+need_tools Xvfb xdotool xwd strace dbus-daemon
 start_xvfb
 
 # The user's own folders, empty, so that anything written into them shows.
@@ -50,11 +51,18 @@ window=$(find_window "$work/program.log")
 app=$(xdotool getwindowpid "$window")
 xdotool windowfocus --sync "$window"
 
-# Every state, by steps and by jumps, each long enough for its animation to
-# run for a few frames.
-for key in Right Right Right Home Right End Left; do
+# Every state, by steps and by jumps: each shown, and where it animates,
+# its timers seen ticking.
+path=()
+for step in Right:1 Right:2 Right:3 Home:-1 Right:0 End:3 Left:2; do
+    key=${step%%:*} position=${step#*:}
+    path+=("$position")
     xdotool key "$key"
-    sleep 0.7
+    expect_shot "$key shows the state at position $position" state "${path[@]}"
+    case $position in
+        -1) expect_dashes reverse ;;
+        1 | 3) expect_dashes forward ;;
+    esac
 done
 
 # Closing the window ends the program the usual way, so anything it would

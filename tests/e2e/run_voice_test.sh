@@ -77,15 +77,15 @@ expect_said "Right from 0 V" cs "napětí 0,2 voltu. $(description cs 1)"
 xdotool key Home
 expect_said "Home" cs "napětí minus 0,1 voltu. $(description cs -1)"
 
-# The server's own key repeat, a fast one: a held key sends itself again.
+# The server's own key repeat, a fast one: a held key sends itself again,
+# and still does at the end of the range, where it must say nothing.
 xset r on
 xset r rate 200 20
 xdotool keydown Right
-sleep 1.5
-xdotool keyup Right
 expect_said "Right held from -0.1 V" cs "napětí 0,6 voltu. $(description cs 3)"
 lines=$(wc -l <"$said")
-sleep 1
+sleep 1  # deliberate: the key still repeats, and nothing more may be said
+xdotool keyup Right
 [ "$(wc -l <"$said")" -eq "$lines" ] || fail "the voice went on after the held key: $(tail -n +$((lines + 1)) "$said")"
 stop
 grep -qx "voice=true" "$settings" 2>/dev/null \

@@ -20,43 +20,6 @@ export QT_SCALE_FACTOR=1.5
 
 start_program "$program"
 
-# Takes screenshots until one passes `window_check <mode> <shot> <path...>`.
-expect() {
-    local what=$1
-    shift
-    local mode=$1
-    shift
-    for _ in $(seq 50); do
-        xwd -silent -id "$window" -out "$work/shot.xwd"
-        if "$check" "$mode" "$work/shot.xwd" "$@" >"$work/check.log"; then
-            echo "ok: $what"
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "FAIL: $what: $(cat "$work/check.log")"
-    exit 1
-}
-
-# Two screenshots a little apart must show the dashes moved `direction`.
-expect_dashes() {
-    local direction=$1 status
-    for _ in $(seq 20); do
-        xwd -silent -id "$window" -out "$work/a.xwd"
-        sleep 0.12
-        xwd -silent -id "$window" -out "$work/b.xwd"
-        status=0
-        "$check" dashes "$work/a.xwd" "$work/b.xwd" "$direction" >"$work/check.log" || status=$?
-        case $status in
-            0) echo "ok: dashes crawl $direction"; return 0 ;;
-            3) continue ;;  # no tick fell between the two shots
-            *) echo "FAIL: dashes $direction: $(cat "$work/check.log")"; exit 1 ;;
-        esac
-    done
-    echo "FAIL: the dashes did not move"
-    exit 1
-}
-
 # While nothing animates the program must not wake up at all. It may still
 # be finishing the last change (a paint, the accessibility events) when the
 # window first shows it: the 2 s are counted once it has been quiet for a
@@ -72,27 +35,27 @@ expect_sleeping() {
         before=$after
     done
     before=$(wake_ups)
-    sleep 2
+    sleep 2  # deliberate: nothing may wake the program in it
     after=$(wake_ups)
     [ "$before" = "$after" ] || { echo "FAIL: $((after - before)) wake-ups in 2 s at rest"; exit 1; }
     echo "ok: no wake-ups at rest"
 }
 
-expect "opening scene" scene 0
+expect_shot "opening scene" scene 0
 expect_sleeping
 # The selector has the focus from the start: no click first.
 xdotool key Right
-expect "one step right shows 0.2 V with forward signs and dashes" state 1
+expect_shot "one step right shows 0.2 V with forward signs and dashes" state 1
 expect_dashes forward
 xdotool key Left Left
-expect "two steps left show -0.1 V with the reversed battery" state 1 -1
+expect_shot "two steps left show -0.1 V with the reversed battery" state 1 -1
 expect_dashes reverse
 xdotool key Right
-expect "0 V after -0.1 V keeps the reversed battery, all at home" scene 1 -1 0
+expect_shot "0 V after -0.1 V keeps the reversed battery, all at home" scene 1 -1 0
 xdotool key End
-expect "End from 0 V shows 0.6 V as if stepped there" state 1 -1 0 3
+expect_shot "End from 0 V shows 0.6 V as if stepped there" state 1 -1 0 3
 xdotool key Left
-expect "0.4 V: everything at rest again" state 1 -1 0 3 2
+expect_shot "0.4 V: everything at rest again" state 1 -1 0 3 2
 expect_sleeping
 
 # Closed as a window manager would: the program ends by itself, and a

@@ -12,6 +12,11 @@
 #   start_window_manager    starts openbox in a home of its own
 #   find_window LOG         prints the program's window, or fails showing LOG
 #   start_program PROGRAM   starts it, sets $app and $window, focuses the window
+#   expect_shot WHAT MODE ARG...
+#                           screenshots of $window until `$check MODE SHOT ARG...`
+#                           (window_check) passes; fails if none does
+#   expect_dashes DIRECTION two shots a little apart show the dashes moved
+#                           forward or reverse: the animation's timers run
 
 work=$(mktemp -d)
 pids=()
@@ -84,4 +89,41 @@ poll() {
         sleep 0.1
     done
     "$@"
+}
+
+# $check is the calling script's window_check.
+# shellcheck disable=SC2154
+expect_shot() {
+    local what=$1
+    shift
+    local mode=$1
+    shift
+    for _ in $(seq 50); do
+        xwd -silent -id "$window" -out "$work/shot.xwd"
+        if "$check" "$mode" "$work/shot.xwd" "$@" >"$work/check.log"; then
+            echo "ok: $what"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: $what: $(cat "$work/check.log")"
+    exit 1
+}
+
+expect_dashes() {
+    local direction=$1 status
+    for _ in $(seq 20); do
+        xwd -silent -id "$window" -out "$work/a.xwd"
+        sleep 0.12
+        xwd -silent -id "$window" -out "$work/b.xwd"
+        status=0
+        "$check" dashes "$work/a.xwd" "$work/b.xwd" "$direction" >"$work/check.log" || status=$?
+        case $status in
+            0) echo "ok: dashes crawl $direction"; return 0 ;;
+            3) continue ;;  # no tick fell between the two shots
+            *) echo "FAIL: dashes $direction: $(cat "$work/check.log")"; exit 1 ;;
+        esac
+    done
+    echo "FAIL: the dashes did not move"
+    exit 1
 }

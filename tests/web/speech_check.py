@@ -25,7 +25,7 @@ READ_OUT = None  # the Czech read-outs, from the catalogue
 
 LOAD_TIMEOUT = 40  # the browser starts, then the screen reader reads the page
 KEY_TIMEOUT = 3
-QUIET = 0.7
+QUIET = a11y.QUIET
 
 
 def wait_for(log, mark, seconds, found):
@@ -61,7 +61,11 @@ def main():
     slider = [u for u in said if "slider" in u and READ_OUT[START] in u]
     print(f"ok: at the start the screen reader said {(slider or ['nothing of the slider'])[-1]!r}, "
           "then 'Focus mode'")
-    time.sleep(QUIET)
+    # What it still says of the new page is not the first key's.
+    if not a11y.settle(log):
+        print(f"FAIL: the screen reader does not fall silent after the page opened; it said: "
+              f"{OrcaLog.utterances(log.since(0))}")
+        return 1
 
     position = START
     for key, after in STEPS:
@@ -70,7 +74,7 @@ def main():
         subprocess.run(["xdotool", "key", key], check=True)
         if after != position:
             wait_for(log, mark, KEY_TIMEOUT, lambda us: any(READ_OUT[after] in u for u in us))
-        time.sleep(QUIET)
+        time.sleep(QUIET)  # deliberate: nothing more of the voltage may come in it
         utterances = OrcaLog.utterances(log.since(mark))
         voltages = [u for u in utterances if any(text in u for text in READ_OUT.values())]
         expected = [READ_OUT[after]] if after != position else []
