@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -374,25 +375,35 @@ TEST(ErrorReport, ExceptionInAHandlerIsShownAndTheLoopGoesOn)
                 reported = box->text();
         QApplication::quit();
     };
-    QTimer::singleShot(5000, [] { QApplication::exit(1); });  // a safety net only
+    // A safety net only, gone with the test, so that no later test's loop meets it.
+    const QObject net;
+    QTimer::singleShot(5000, &net, [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(reported, "no timer left");
 }
 
+// The real loop and the form's real timer: the close comes as an event of
+// its own once the timer has ticked, as a window manager's would, with the
+// timer still running; no guess at how long a tick takes.
 TEST(FormWindow, ClosingTheWindowWhileATimerRunsEndsTheLoop)
 {
     TForm1 form;
     Form1 = &form;
     form.create();
+    std::unique_ptr<FormWindow> window;
     int ticks = 0;
-    form.Timer1->OnTimer = [&](Component*) { ++ticks; };
+    form.Timer1->OnTimer = [&](Component*) {
+        if (++ticks == 2)
+            QMetaObject::invokeMethod(window.get(), &QWidget::close, Qt::QueuedConnection);
+    };
     form.Timer1->Enabled = true;
-    auto window = std::make_unique<FormWindow>(form);
+    window = std::make_unique<FormWindow>(form);
     window->show();
-    QTimer::singleShot(350, window.get(), [&] { window->close(); });
-    QTimer::singleShot(5000, [] { QApplication::exit(1); });  // a safety net only
+    const QObject net;  // as above
+    QTimer::singleShot(5000, &net, [] { QApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_GT(ticks, 0);
+    EXPECT_GE(ticks, 2);
+    EXPECT_TRUE(form.Timer1->Enabled);
     window.reset();
     Form1 = nullptr;
 }
