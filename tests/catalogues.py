@@ -57,6 +57,10 @@ class Catalogues:
             with open(pathlib.Path(build_dir) / "app" / "po" / f"{code}.mo", "rb") as mo:
                 self._compiled[code] = gettext.GNUTranslations(mo)
 
+    def keys(self):
+        """Every key of the template, in its order."""
+        return list(self._msgids)
+
     def text(self, code, key):
         return self._compiled[code].pgettext(key, self._msgids[key])
 

@@ -20,6 +20,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMetaObject>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -118,12 +119,13 @@ std::string words(const ProgramTexts& texts, int position)
 }
 
 // Every character of the text has a glyph in the font: no box or
-// substitute from another face.
+// substitute from another face. The raw font is the face's own file;
+// QFontMetrics::inFontUcs4 would also accept a glyph of a fallback face.
 void expectEveryCharacterInFont(const QString& text, const QFont& font, const std::string& where)
 {
-    const QFontMetrics metrics(font);
+    const QRawFont raw = QRawFont::fromFont(font);
     for (const char32_t c : text.toUcs4())
-        EXPECT_TRUE(metrics.inFontUcs4(c)) << where << ": U+" << std::hex << unsigned(c);
+        EXPECT_TRUE(raw.supportsCharacter(c)) << where << ": U+" << std::hex << unsigned(c);
 }
 
 } // namespace
