@@ -2,12 +2,12 @@
 // table; and writing a view's address back.
 #include "StartOptions.h"
 
+#include "DecimalText.h"
 #include "Form.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -217,14 +217,7 @@ std::optional<bool> flagValue(const std::optional<std::string>& value)
 
 std::string valueText(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string out = text;
-    while (out.back() == '0')
-        out.pop_back();
-    if (out.back() == '.')
-        out.pop_back();
-    return out == "-0" ? "0" : out;
+    return decimalText(value, 3);
 }
 
 StartRequest readCommandLine(const std::vector<std::string>& arguments, const ProgramInfo& program,

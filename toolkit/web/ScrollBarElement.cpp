@@ -1,13 +1,12 @@
 // Input forwarding, painting and the accessible value of a scroll bar.
 #include "ScrollBarElement.h"
 
+#include "DecimalText.h"
 #include "Dom.h"
 #include "FrameBuffer.h"
 #include "Label.h"
 #include "Style.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -24,12 +23,10 @@ double notches(double delta, int mode)
     }
 }
 
+// Two decimals at most, as "-0.1", "0", "0.6".
 std::string number(double value)
 {
-    // Two decimals at most, as "-0.1", "0", "0.6".
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", std::round(value * 100) / 100);
-    return text;
+    return decimalText(value, 2);
 }
 
 } // namespace
