@@ -212,17 +212,17 @@ int Application::run()
 {
     // Not the application's display name, which Qt would add to every
     // window title that does not end with it ("Skrzevid – pozastaveno").
-    m_qapp->setReportTitle(QString::fromStdString(m_form->Caption));
-    m_form->OnLanguageChosen = [](const std::string& code) {
+    m_qapp->setReportTitle(QString::fromStdString(form().Caption));
+    form().OnLanguageChosen = [](const std::string& code) {
         userSettings().setValue(LanguageKey, QString::fromStdString(code));
     };
-    m_form->OnAidChosen = [](const std::string& key, bool on) {
+    form().OnAidChosen = [](const std::string& key, bool on) {
         userSettings().setValue(QString::fromStdString(key), on);
     };
-    m_form->start(m_asked, remembered());
+    form().start(m_asked, remembered());
     // The window shows the zoom and full screen the start asked for from
     // its first show.
-    m_window = std::make_unique<FormWindow>(*m_form);
+    m_window = std::make_unique<FormWindow>(form());
     m_window->show();
     return QApplication::exec();
 }

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "AfterEvent.h"
-#include "Form.h"
+#include "FormOwner.h"
 #include "FormWindow.h"
 #include "ProgramInfo.h"
 #include "StartOptions.h"
@@ -19,7 +19,7 @@
 
 class ReportingApplication;
 
-class Application {
+class Application : public FormOwner {
 public:
     // Answers --help and --version, and refuses a wrong command line (see
     // CommandLine.h), before it looks for a display. Exits with a
@@ -32,15 +32,6 @@ public:
     Application(int& argc, char** argv, const ProgramInfo& program);
     ~Application();
 
-    // Creates the main form, then raises its create event.
-    template <typename F>
-    void createForm(F*& reference)
-    {
-        reference = new F();
-        m_form.reset(reference);
-        reference->create();
-    }
-
     // Shows the main form and dispatches events until its window is closed.
     int run();
 
@@ -50,7 +41,6 @@ public:
 private:
     StartOptions m_asked;  // on the command line
     std::unique_ptr<ReportingApplication> m_qapp;
-    std::unique_ptr<Form> m_form;
     std::unique_ptr<FormWindow> m_window;  // destroyed before the form it shows
 };
 

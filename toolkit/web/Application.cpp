@@ -93,23 +93,23 @@ void Application::start()
     // Asked for at once, full screen would be refused.
     const bool fullScreen = std::exchange(asked.fullScreen, false);
 
-    m_form->OnLanguageChosen = [](const std::string& code) {
+    form().OnLanguageChosen = [](const std::string& code) {
         dom_store(storageKey("language").c_str(), code.c_str());
     };
-    m_form->OnAidChosen = [](const std::string& key, bool on) {
+    form().OnAidChosen = [](const std::string& key, bool on) {
         dom_store(storageKey(key).c_str(), on ? "1" : "0");
     };
     Remembered remembered{stored("language"), {}};
     for (const Command aid : Form::Aids)
         remembered.aids.push_back(storedAid(aid));
-    m_form->start(asked, remembered);
-    m_form->noticeBadParameters(bad);
+    form().start(asked, remembered);
+    form().noticeBadParameters(bad);
 
     // The page's own address, without what it was opened with.
-    m_form->OnCopyLink = [this] {
-        dom_copy_link(("?" + addressQuery(m_form->view(), m_program)).c_str());
+    form().OnCopyLink = [this] {
+        dom_copy_link(("?" + addressQuery(form().view(), m_program)).c_str());
     };
-    m_page = std::make_unique<FormPage>(*m_form);
+    m_page = std::make_unique<FormPage>(form());
     if (fullScreen)
         fullScreenAtFirstInput();
 }
@@ -121,8 +121,8 @@ void Application::fullScreenAtFirstInput()
     const auto take = [this](bool wanted) {
         if (m_firstInput.empty())
             return;  // a click that a key already answered, in the same turn
-        if (wanted && !m_form->fullScreen())
-            m_form->setFullScreen(true);
+        if (wanted && !form().fullScreen())
+            form().setFullScreen(true);
         afterEvent([this] { m_firstInput.clear(); });
     };
     m_firstInput.emplace_back(DomDocument, "keydown", [take] {

@@ -7,7 +7,7 @@
 // key or a click, waits for the first of them.
 #pragma once
 
-#include "Form.h"
+#include "FormOwner.h"
 #include "FormPage.h"
 #include "Listener.h"
 #include "ProgramInfo.h"
@@ -15,19 +15,10 @@
 #include <memory>
 #include <vector>
 
-class Application {
+class Application : public FormOwner {
 public:
     // The page has no command line; its address says what one would.
     Application(int& argc, char** argv, ProgramInfo program);
-
-    // Creates the main form, then raises its create event.
-    template <typename F>
-    void createForm(F*& reference)
-    {
-        reference = new F();
-        m_form.reset(reference);
-        reference->create();
-    }
 
     // Shows the main form; events then come from the page. Never returns:
     // the form lives as long as the page.
@@ -38,7 +29,6 @@ private:
     void fullScreenAtFirstInput();
 
     const ProgramInfo m_program;
-    std::unique_ptr<Form> m_form;
     std::unique_ptr<FormPage> m_page;
     std::vector<Listener> m_firstInput;  // until the first key or click
 };
