@@ -25,19 +25,17 @@ SceneView::SceneView(Panel& panel, QWidget* parent)
     , m_scene(*panel.scene())
     , m_small(1, 1, PixelFormat::Xrgb32)
     , m_band(1, 1, PixelFormat::Xrgb32)
+    , m_repaint(m_scene, [this] { updateWhenTheEventEnds(); })
 {
     assert(panel.scene());
     setGeometry(toQRect(panel.bounds()));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    (void)m_scene.takeDirtyAreas();  // Qt paints the whole view when it is first shown
-    m_scene.onInvalidate = [this](const Rect&) { scheduleUpdate(); };
     followWords();
     m_panel.Changed = [this] { followWords(); };
 }
 
 SceneView::~SceneView()
 {
-    m_scene.onInvalidate = nullptr;
     m_panel.Changed = nullptr;
 }
 
@@ -75,31 +73,29 @@ void SceneView::layOutAnnotations()
     m_annotations.layOut(m_annotationsShown, m_panel.AnnotationFace, m_zoom);
 }
 
-// A tick moves dozens of frames; asking Qt for each area on its own costs
-// more than the drawing, and a posted call of our own would wake the event
-// loop once more per tick. So the areas are handed over together, as the
-// event whose handler changed them ends.
-void SceneView::scheduleUpdate()
+// The view may be gone by the end of the event.
+void SceneView::updateWhenTheEventEnds()
 {
-    if (m_updateScheduled)
-        return;
-    m_updateScheduled = true;
     ReportingApplication::afterEvent([view = QPointer<SceneView>(this)] {
-        if (!view)
-            return;
-        view->m_updateScheduled = false;
-        // Taken top first, an area mostly lies below those before it, which
-        // a region appends as it is; in any other order each is merged
-        // into the bands of the others, at several times the cost.
-        std::vector<Rect> areas = view->m_scene.takeDirtyAreas();
-        std::sort(areas.begin(), areas.end(), [](const Rect& a, const Rect& b) {
-            return std::tie(a.top, a.left) < std::tie(b.top, b.left);
-        });
-        QRegion region;
-        for (const Rect& area : areas)
-            region += toQRect(area.scaled(view->m_zoom));
-        view->update(region);
+        if (view)
+            view->updateChanged();
     });
+}
+
+// Asking Qt for each area on its own costs more than the drawing: they go
+// to it as one region. Taken top first, an area mostly lies below those
+// before it, which a region appends as it is; in any other order each is
+// merged into the bands of the others, at several times the cost.
+void SceneView::updateChanged()
+{
+    std::vector<Rect>& areas = m_repaint.handOver();
+    std::sort(areas.begin(), areas.end(), [](const Rect& a, const Rect& b) {
+        return std::tie(a.top, a.left) < std::tie(b.top, b.left);
+    });
+    QRegion region;
+    for (const Rect& area : areas)
+        region += toQRect(area.scaled(m_zoom));
+    update(region);
 }
 
 // Where Qt paints the window into an image of the screen's own format, pixel

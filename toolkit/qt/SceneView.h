@@ -1,8 +1,9 @@
 // A scene panel on screen, each picture pixel as zoom x zoom screen pixels.
-// What the frames change is drawn again, and only that: the compositor draws
-// each area Qt asks for into a small buffer, enlarged where the form is
-// zoomed, whose rows are copied straight into the window's back buffer
-// where Qt paints into one pixel for pixel, or else go to Qt as an image.
+// What the frames change is drawn again, and only that, as the scene hands
+// it over (SceneRepaint): the compositor draws each area Qt asks for into a
+// small buffer, enlarged where the form is zoomed, whose rows are copied
+// straight into the window's back buffer where Qt paints into one pixel for
+// pixel, or else go to Qt as an image.
 // The panel's annotations, where it has any, are drawn over it as text at
 // the zoomed size.
 #pragma once
@@ -11,6 +12,7 @@
 #include "ControlView.h"
 #include "FrameBuffer.h"
 #include "Panel.h"
+#include "SceneRepaint.h"
 
 #include <QWidget>
 
@@ -35,7 +37,8 @@ private:
     [[nodiscard]] static std::optional<PixelView> backBuffer(QPainter& painter, QPoint& offset);
     void drawInto(const PixelView& target, QPoint offset, const QRect& r);
     void drawThrough(QPainter& painter, const QRect& r);
-    void scheduleUpdate();
+    void updateWhenTheEventEnds();
+    void updateChanged();
     void followWords();
     void layOutAnnotations();
 
@@ -44,7 +47,7 @@ private:
     int m_zoom = 1;
     FrameBuffer m_small;  // one band at the design size, while zoomed
     FrameBuffer m_band;   // one band of an area at a time, as shown; reused
-    bool m_updateScheduled = false;
+    SceneRepaint m_repaint;
     std::vector<Annotation> m_annotationsShown;  // as laid out in m_annotations
     AnnotationLayer m_annotations;
 };

@@ -14,6 +14,7 @@ SceneCanvas::SceneCanvas(Panel& panel, int parent)
     , m_description(dom_create("div", parent, "description"))
     , m_names(panel, parent)
     , m_band(1, 1, PixelFormat::Rgba8)
+    , m_repaint(m_scene, [this] { afterEvent([this] { drawChanged(); }); })
 {
     dom_set_attribute(m_canvas, "width", std::to_string(m_scene.width()).c_str());
     dom_set_attribute(m_canvas, "height", std::to_string(m_scene.height()).c_str());
@@ -31,14 +32,11 @@ SceneCanvas::SceneCanvas(Panel& panel, int parent)
         m_names.follow();
     };
 
-    (void)m_scene.takeDirtyAreas();
     draw(m_scene.bounds());
-    m_scene.onInvalidate = [this](const Rect&) { scheduleDraw(); };
 }
 
 SceneCanvas::~SceneCanvas()
 {
-    m_scene.onInvalidate = nullptr;
     m_panel.Changed = nullptr;
 }
 
@@ -48,16 +46,10 @@ void SceneCanvas::followWords()
     dom_set_text(m_description, m_panel.AccessibleDescription.get().c_str());
 }
 
-void SceneCanvas::scheduleDraw()
+void SceneCanvas::drawChanged()
 {
-    if (m_drawScheduled)
-        return;
-    m_drawScheduled = true;
-    afterEvent([this] {
-        m_drawScheduled = false;
-        for (const Rect& area : m_scene.takeDirtyAreas())
-            draw(area);
-    });
+    for (const Rect& area : m_repaint.handOver())
+        draw(area);
 }
 
 void SceneCanvas::draw(const Rect& area)

@@ -1,13 +1,14 @@
 // A scene panel in the page: a canvas of the scene's size, each of whose
 // pixels the form's box shows as zoom x zoom device pixels. What the frames
-// change is drawn again, and only that, once the event that changed it is
-// handled. For screen readers the canvas is a picture with a name and the
-// scene's description. Over it lie the names the panel gives its picture.
+// change is drawn again, and only that, as the scene hands it over
+// (SceneRepaint). For screen readers the canvas is a picture with a name and
+// the scene's description. Over it lie the names the panel gives its picture.
 #pragma once
 
 #include "AnnotationLayer.h"
 #include "FrameBuffer.h"
 #include "Panel.h"
+#include "SceneRepaint.h"
 
 class SceneCanvas {
 public:
@@ -17,8 +18,8 @@ public:
     SceneCanvas& operator=(const SceneCanvas&) = delete;
 
 private:
-    void scheduleDraw();
     void draw(const Rect& area);
+    void drawChanged();
     void followWords();
 
     Panel& m_panel;
@@ -27,5 +28,5 @@ private:
     int m_description;
     AnnotationLayer m_names;
     FrameBuffer m_band;  // one band of an area at a time, reused
-    bool m_drawScheduled = false;
+    SceneRepaint m_repaint;
 };
