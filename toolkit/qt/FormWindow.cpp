@@ -24,7 +24,6 @@
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QLocale>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -43,6 +42,7 @@ public:
 
 FormWindow::FormWindow(Form& form, VoiceOutput::Engine voices, PictureOutput::AskFile askFile)
     : m_form(form)
+    , m_geometry(form, *this, [this](int zoom) { showZoom(zoom); })
     , m_content(new ClientArea)
     , m_menu(new CommandMenu(form, this))
     , m_pictures(form, *m_content, *this, std::move(askFile))
@@ -70,8 +70,7 @@ FormWindow::FormWindow(Form& form, VoiceOutput::Engine voices, PictureOutput::As
     for (Control* control : form.controls())
         realise(*control);
     new ClockDriver(form.clock(), this);
-    // A start in full screen shows the window it returns to first.
-    showZoom(form.fullScreen() ? form.view().zoom : form.zoom());
+    m_geometry.showFirstZoom();
     setWidget(m_content);
 
     focusActiveControl();
@@ -84,16 +83,13 @@ FormWindow::FormWindow(Form& form, VoiceOutput::Engine voices, PictureOutput::As
         focusActiveControl();
     };
 
-    // The client area is exactly the content, at the zoom the start asked
-    // for, as far as the screen allows; the desktop adds its frame.
-    move(form.ScreenBounds.left, form.ScreenBounds.top);
-    resize(m_content->size().boundedTo(screen()->availableGeometry().size()));
+    m_geometry.placeFirst();
     // A desktop without a window manager neither frames nor activates a
     // window: full screen does not wait for that for long.
     if (form.fullScreen())
         QTimer::singleShot(1000, this, [this] {
-            if (m_fitWhenFramed && isVisible())
-                fitWhenFramed(true);
+            if (isVisible() && m_geometry.fitWhenFramed(true))
+                follow();
         });
 
     m_form.Changed = [this] { follow(); };
@@ -162,23 +158,12 @@ void FormWindow::realise(Control& control)
     m_views[&control] = maker.made;
 }
 
-// Whatever changed, the window shows the form's state as it is now. Telling
-// the form the screen's size may change the zoom and come back here first.
-// Content that grows or shrinks (a control shown or hidden) is fitted as a
-// new zoom is: the window takes its size.
+// Whatever changed, the window shows the form's state as it is now.
 void FormWindow::follow()
 {
     followLanguage();
-    if (m_form.fullScreen() && !m_fullScreen)
-        tellScreenSize();
     setWindowTitle(QString::fromStdString(m_form.title()));
-    if (m_form.fullScreen() != m_fullScreen) {
-        showFullScreenAsTheFormSays();
-    } else if (m_form.zoom() != m_zoom || m_form.contentBounds() != m_shownContent) {
-        showZoom(m_form.zoom());
-        if (!m_fullScreen)
-            fitWindow();
-    }
+    m_geometry.follow();
     followHelp();
     m_voice.follow();
 }
@@ -198,77 +183,10 @@ void FormWindow::followLanguage()
 // parent's new size.
 void FormWindow::showZoom(int zoom)
 {
-    m_zoom = zoom;
-    m_shownContent = m_form.contentBounds();
-    const Rect& size = m_shownContent;
+    const Rect size = m_form.contentBounds();
     m_content->setFixedSize(size.right() * zoom, size.bottom() * zoom);
     for (Control* control : m_form.controls())
         m_views.at(control)->setZoom(zoom);
-}
-
-// The client area grows or shrinks to the content, as far as the screen's
-// free area allows, and the window moves back onto it where it grew past
-// its edge. A maximized window keeps its size and scrolls.
-void FormWindow::fitWindow()
-{
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    const QRect room = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize client = m_content->size().boundedTo(room.size() - frame);
-    resize(client);
-    const QRect outer(frameGeometry().topLeft(), client + frame);
-    const QPoint inside = insideRoom(outer, room);
-    if (inside != outer.topLeft())
-        move(inside);
-}
-
-// The same, just out of full screen, from the place and frame the window had
-// before: the window manager may not have given them back yet, and a size
-// set without its place would put the window where full screen had it.
-void FormWindow::fitRestoredWindow()
-{
-    const QRect room = screen()->availableGeometry();
-    const QSize frame = m_windowFrame.size() - m_windowClient.size();
-    const QSize client = m_content->size().boundedTo(room.size() - frame);
-    const QRect outer(m_windowFrame.topLeft(), client + frame);
-    const QPoint shift = insideRoom(outer, room) - outer.topLeft();
-    setGeometry(QRect(m_windowClient.topLeft() + shift, client));
-}
-
-// Where a window's frame goes so that it lies inside the room, moved as little as can be.
-QPoint FormWindow::insideRoom(const QRect& outer, const QRect& room)
-{
-    return {std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width())),
-            std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height()))};
-}
-
-// In full screen the content is centred on the form's own colour; back in
-// the window it is at the top left again, and the window at its old zoom,
-// size and place (maximized, if it was), fitted to the content where it
-// changed meanwhile (resizeEvent).
-void FormWindow::showFullScreenAsTheFormSays()
-{
-    m_fullScreen = m_form.fullScreen();
-    if (m_fullScreen) {
-        m_windowContent = m_shownContent;
-        m_windowClient = geometry();
-        m_windowFrame = frameGeometry();
-    }
-    showZoom(m_form.zoom());
-    m_fitWhenRestored = !m_fullScreen && m_shownContent != m_windowContent;
-    setAlignment(m_fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-    if (m_fullScreen)
-        showFullScreen();
-    else
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-}
-
-// The window's pixels are device pixels: the program turns scaling off.
-void FormWindow::tellScreenSize()
-{
-    const QSize size = screen()->geometry().size();
-    m_form.setScreenSize(size.width(), size.height());
 }
 
 void FormWindow::followHelp()
@@ -324,32 +242,12 @@ bool FormWindow::event(QEvent* event)
         contextMenuEvent(static_cast<QContextMenuEvent*>(event));
         return true;
     }
-    if (event->type() == QEvent::ScreenChangeInternal && m_fullScreen)
-        tellScreenSize();
+    if (event->type() == QEvent::ScreenChangeInternal)
+        m_geometry.screenChanged();
     const bool handled = QScrollArea::event(event);
-    const QEvent::Type type = event->type();
-    if (m_fitWhenFramed && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate))
-        fitWhenFramed(type == QEvent::WindowActivate);
+    if (m_geometry.fitAfter(event->type()))
+        follow();
     return handled;
-}
-
-// The desktop's frame is known once it has framed the shown window, or
-// activated it where it draws none; a window manager says nothing of it
-// after full screen. So a window is fitted then, as a new zoom fits it:
-// one that started at a zoom the screen cannot hold stays inside it with
-// its frame. A start in full screen goes there only now, and comes back to
-// this window.
-void FormWindow::fitWhenFramed(bool activated)
-{
-    if (m_fullScreen) {  // asked for meanwhile: too late to learn the frame
-        m_fitWhenFramed = false;
-        return;
-    }
-    if (!isVisible() || (frameGeometry() == geometry() && !activated))
-        return;
-    m_fitWhenFramed = false;
-    fitWindow();
-    follow();
 }
 
 // The menu key comes as a key as well, which the form's table handles; its
@@ -374,24 +272,15 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     QScrollArea::keyPressEvent(event);
 }
 
-// The desktop may leave full screen by itself (a window manager's key).
 void FormWindow::changeEvent(QEvent* event)
 {
     QScrollArea::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && m_fullScreen
-        && !(windowState() & Qt::WindowFullScreen))
-        m_form.setFullScreen(false);
+    if (event->type() == QEvent::WindowStateChange)
+        m_geometry.stateChanged();
 }
 
-// Out of full screen, the desktop gives the window back its old size,
-// which a window manager does in its own time: the window is fitted to the
-// content once it has it, where the content changed meanwhile.
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
-    if (m_fitWhenRestored && !(windowState() & Qt::WindowFullScreen) && size() != screen()->size()) {
-        m_fitWhenRestored = false;
-        if (!(windowState() & Qt::WindowMaximized))
-            fitRestoredWindow();
-    }
+    m_geometry.resized();
 }

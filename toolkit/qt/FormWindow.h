@@ -4,10 +4,10 @@
 // scroll bars; the content is never rescaled or moved but by the zoom.
 //
 // The window shows what the form decides of the whole window: its title,
-// zoom, full screen, context menu and help, as the start asked from its
-// first show (full screen once the desktop has framed the window it returns
-// to); it gives its voice what it says, and takes the picture out
-// (PictureOutput). Every key goes to the form's table of keys.
+// zoom, full screen (WindowGeometry), context menu and help, as the start
+// asked from its first show (full screen once the desktop has framed the
+// window it returns to); it gives its voice what it says, and takes the
+// picture out (PictureOutput). Every key goes to the form's table of keys.
 #pragma once
 
 #include "AccessibleView.h"
@@ -15,9 +15,9 @@
 #include "HelpDialog.h"
 #include "PictureOutput.h"
 #include "VoiceOutput.h"
+#include "WindowGeometry.h"
 
 #include <QPointer>
-#include <QRect>
 #include <QScrollArea>
 #include <string>
 #include <unordered_map>
@@ -53,32 +53,19 @@ private:
     void follow();
     void followLanguage();
     void showZoom(int zoom);
-    void fitWhenFramed(bool activated);
-    void fitWindow();
-    void fitRestoredWindow();
-    [[nodiscard]] static QPoint insideRoom(const QRect& outer, const QRect& room);
-    void showFullScreenAsTheFormSays();
-    void tellScreenSize();
     void followHelp();
     void openMenuAtSelector();
     void focusActiveControl();
 
     Form& m_form;
     // Read by event(), which Qt calls as soon as the first child is added,
-    // still inside the constructor: so these come before any child.
-    int m_zoom = 1;            // as shown
-    bool m_fullScreen = false; // as shown
-    bool m_fitWhenRestored = false;
-    bool m_fitWhenFramed = true;  // until the desktop has put its frame around the window
+    // still inside the constructor: so it comes before any child.
+    WindowGeometry m_geometry;
     QWidget* m_content;
     CommandMenu* m_menu;
     PictureOutput m_pictures;
     QPointer<HelpDialog> m_help;
     std::unordered_map<const Control*, ControlView*> m_views;
     std::string m_language = "-";  // as told to Qt; none yet
-    Rect m_shownContent;       // the form's content as shown
-    Rect m_windowContent;      // ... when full screen began
-    QRect m_windowClient;      // the window's client area then,
-    QRect m_windowFrame;       // ... and its frame
     VoiceOutput m_voice;
 };
