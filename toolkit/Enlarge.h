@@ -37,18 +37,18 @@ inline void enlarge(const FrameBuffer& source, int zoom, FrameBuffer& target)
     return out;
 }
 
-// The scene's `area` at `zoom`, in bands: `show` gets each band's rectangle
+// The scene's `area` at `zoom`, in bands: `takeBand` gets each band's rectangle
 // in zoomed pixels, its pixels in `band`. At zoom 1 it is composeInBands.
-template <typename Show>
+template <typename TakeBand>
 void composeZoomed(const Scene& scene, const Rect& area, int zoom, FrameBuffer& small,
-                   FrameBuffer& band, Show&& show)
+                   FrameBuffer& band, TakeBand&& takeBand)
 {
     if (zoom == 1) {
-        scene.composeInBands(area, band, show);
+        scene.composeInBands(area, band, takeBand);
         return;
     }
     scene.composeInBands(area, small, [&](const Rect& strip) {
         enlarge(small, zoom, band);
-        show(strip.scaled(zoom));
+        takeBand(strip.scaled(zoom));
     });
 }
