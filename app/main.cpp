@@ -1,7 +1,13 @@
 // Program entry: the application, its one window, and the event loop.
-#include "Application.h"
 #include "Languages.h"
 #include "TForm1.h"
+
+// The front end this build puts the window on: the desktop's or the page's.
+#ifdef __EMSCRIPTEN__
+#include "web/Application.h"
+#else
+#include "qt/Application.h"
+#endif
 
 int main(int argc, char** argv)
 {

@@ -168,8 +168,8 @@ TEST_F(AidsTest, TheScenesTicksAreTheSameWithEveryAidOn)
     TForm1& plain = form();
     TForm1 aided;
     aided.create();
-    for (Command aid : Form::Aids)
-        ASSERT_TRUE(aided.perform(aid));
+    for (const Aid& aid : Aids)
+        ASSERT_TRUE(aided.perform(aid.command));
     for (int position : {1, 3, -1, 2, 1}) {
         const int phase = Phase;  // one dash phase for all windows
         for (TForm1* f : {&plain, &aided}) {

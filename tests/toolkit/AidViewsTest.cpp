@@ -5,14 +5,14 @@
 // while it is shown; the help's notice; and the voice, which takes what the
 // form says once per event, with a stand-in engine and with the system's
 // engine where no speech server can be reached.
-#include "Convert.h"
-#include "FormWindow.h"
-#include "HelpDialog.h"
+#include "qt/Convert.h"
+#include "qt/FormWindow.h"
+#include "qt/HelpDialog.h"
 #include "Languages.h"
-#include "SceneView.h"
-#include "Speaker.h"
+#include "qt/SceneView.h"
+#include "qt/Speaker.h"
 #include "TForm1.h"
-#include "WrappedLabelView.h"
+#include "qt/WrappedLabelView.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -34,7 +34,7 @@ TEST(FormAids, OffUntilAskedForAndEachAToggleOfItsOwn)
         EXPECT_FALSE(form.aidOn(aid));
         EXPECT_TRUE(Form::isToggle(aid));
         EXPECT_TRUE(form.keyPress({key}));
-        EXPECT_TRUE(form.aidOn(aid)) << Form::aidKey(aid);
+        EXPECT_TRUE(form.aidOn(aid)) << aidOf(aid)->name;
         EXPECT_TRUE(form.isOn(aid));
         EXPECT_TRUE(form.keyPress({key, false, false, false, false, true}));
         EXPECT_TRUE(form.aidOn(aid)) << "a held key toggles once";

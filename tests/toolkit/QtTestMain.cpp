@@ -2,7 +2,7 @@
 // class and process set-up as the program, on the offscreen platform unless
 // the environment names another, and unscaled unless
 // SKRZEVID_TEST_SCALE_FACTOR asks for a scale.
-#include "Application.h"
+#include "qt/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 // it; in the file Ctrl+S asks for, as it was when asked, offered in the
 // pictures folder under the state's name, and no file where the person
 // cancels or the file cannot be written.
-#include "Convert.h"
+#include "qt/Convert.h"
 #include "Enlarge.h"
-#include "FormWindow.h"
-#include "SceneView.h"
+#include "qt/FormWindow.h"
+#include "qt/SceneView.h"
 #include "TForm1.h"
 
 #include <QApplication>

@@ -4,15 +4,15 @@
 // report, and closing the window while a timer runs; then the teaching
 // commands: keys through the form's table, the title, zoom, full screen, the
 // context menu, the help, and a touch on the selector.
-#include "ClockDriver.h"
-#include "Convert.h"
+#include "qt/ClockDriver.h"
+#include "qt/Convert.h"
 #include "Enlarge.h"
-#include "FormWindow.h"
-#include "HelpDialog.h"
-#include "KeyTranslation.h"
-#include "LabelView.h"
-#include "SceneView.h"
-#include "ScrollBarView.h"
+#include "qt/FormWindow.h"
+#include "qt/HelpDialog.h"
+#include "qt/KeyTranslation.h"
+#include "qt/LabelView.h"
+#include "qt/SceneView.h"
+#include "qt/ScrollBarView.h"
 #include "TForm1.h"
 
 #include <QAccessible>

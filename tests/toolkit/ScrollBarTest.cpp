@@ -10,7 +10,7 @@
 namespace {
 
 using Part = ScrollBar::Part;
-using BarKey = ScrollBar::Key;
+using BarKey = NavigationKey;
 
 class Bar : public ::testing::Test {
 protected:
@@ -64,7 +64,7 @@ TEST_F(Bar, KeysStepOrJumpAndRaiseOneChangeEach)
     std::vector<int> expected;
     int previous = bar.Position;
     for (const Press& press : presses) {
-        bar.keyPress(press.key);
+        bar.navigate(press.key);
         EXPECT_EQ(bar.Position, press.position);
         if (press.position != previous)
             expected.push_back(press.position);
@@ -139,16 +139,42 @@ TEST_F(Bar, DraggedThumbTakesThePositionUnderItOnePositionAtATimeOrByAJump)
     EXPECT_FALSE(bar.RepeatTimer.Enabled);
 }
 
-TEST_F(Bar, WheelStepsAndPressesOutsideThePartsDoNothing)
+// Turns as front ends measure them, in notches: a mouse wheel's clicks,
+// a touchpad's fractions that add up, the horizontal turn where there is
+// no vertical one; each row from the position the row before left.
+TEST_F(Bar, TheWheelStepsByWholeNotchesKeepingWhatIsNotYetAStep)
 {
-    bar.wheel(1);
-    bar.wheel(-3);
-    bar.wheel(2);
-    EXPECT_EQ(changes, (std::vector<int>{1, -1, 1}));
+    struct Turn {
+        double down;
+        double right;
+        int position;  // after the turn
+    };
+    const Turn turns[] = {
+        {1, 0, 1},         // one click down: towards Max
+        {-3, 0, -1},       // three up, stopped at Min
+        {0.5, 0, -1},      // a touchpad's parts of a notch...
+        {0.25, 0, -1},
+        {0.5, 0, 0},       // ...until they make a whole one, a quarter left
+        {0, 1, 1},         // sideways, rightwards: towards Max, the quarter kept
+        {-1.25, 1, 0},     // the vertical turn counts where there is one
+        {0.5, 0, 0},
+        {-0.5, 0, 0},      // back and forth: nothing left over
+        {-0.75, 0, 0},
+        {9, 0, 3},         // far past Max
+    };
+    for (const Turn& turn : turns) {
+        bar.turnWheel(turn.down, turn.right);
+        EXPECT_EQ(bar.Position, turn.position) << turn.down << ", " << turn.right;
+    }
+    EXPECT_EQ(changes, (std::vector<int>{1, -1, 0, 1, 0, 3}));
+}
+
+TEST_F(Bar, PressesOutsideThePartsDoNothing)
+{
     bar.mousePress(60, 40);
     bar.mouseMove(60, 8);
     bar.mouseRelease();
-    EXPECT_EQ(changes.size(), 3u);
+    EXPECT_TRUE(changes.empty());
     EXPECT_FALSE(bar.RepeatTimer.Enabled);
 }
 
@@ -171,7 +197,7 @@ TEST(ScrollBarHandler, AFailingHandlerStillLeavesTheScreenFollowingTheNewPositio
     int shown = 0;
     bar.Changed = [&] { shown = bar.Position; };
     bar.OnChange = [](Component*) { throw std::runtime_error("handler failed"); };
-    EXPECT_THROW(bar.keyPress(ScrollBar::Key::Right), std::runtime_error);
+    EXPECT_THROW(bar.navigate(NavigationKey::Right), std::runtime_error);
     EXPECT_EQ(bar.Position, 1);
     EXPECT_EQ(shown, 1);
 }

@@ -413,8 +413,8 @@ int main(int argc, char** argv)
         std::vector<Command> aids;
         if (mode == "picture") {
             zoom = std::atoi(argv[first++]);
-            if (zoom < 1 || zoom > Form::MaxZoom) {
-                std::fprintf(stderr, "zoom %s: not 1 to %d\n", argv[first - 1], Form::MaxZoom);
+            if (zoom < 1 || zoom > MaxZoom) {
+                std::fprintf(stderr, "zoom %s: not 1 to %d\n", argv[first - 1], MaxZoom);
                 return 2;
             }
             for (; first < argc; ++first) {

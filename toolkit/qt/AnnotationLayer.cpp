@@ -1,8 +1,8 @@
 // Setting the annotations' text in their boxes, and drawing them.
-#include "AnnotationLayer.h"
+#include "qt/AnnotationLayer.h"
 
-#include "Convert.h"
-#include "Fonts.h"
+#include "qt/Convert.h"
+#include "qt/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Process set-up, the event loop and the default error report.
-#include "Application.h"
+#include "qt/Application.h"
 
-#include "CommandLine.h"
+#include "qt/CommandLine.h"
 
 #include <QDirIterator>
 #include <QIcon>
@@ -130,8 +130,8 @@ Remembered remembered()
 {
     const QSettings settings = userSettings();
     Remembered kept{settings.value(LanguageKey).toString().toStdString(), {}};
-    for (const Command aid : Form::Aids) {
-        const QVariant stored = settings.value(QString::fromLatin1(Form::aidKey(aid)));
+    for (const Aid& aid : Aids) {
+        const QVariant stored = settings.value(QString::fromLatin1(aid.name.data(), aid.name.size()));
         kept.aids.push_back(stored.isValid() ? std::optional(stored.toBool()) : std::nullopt);
     }
     return kept;

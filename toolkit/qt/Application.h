@@ -9,7 +9,7 @@
 
 #include "AfterEvent.h"
 #include "FormOwner.h"
-#include "FormWindow.h"
+#include "qt/FormWindow.h"
 #include "ProgramInfo.h"
 #include "StartOptions.h"
 

@@ -3,7 +3,7 @@
 // the timer is already set for it and is left alone. Restarting it would
 // hand Qt a new timer each tick. Qt's repeating timer keeps the clock's own
 // rule: the next timeout is an interval after the last one's due time.
-#include "ClockDriver.h"
+#include "qt/ClockDriver.h"
 
 ClockDriver::ClockDriver(Clock& clock, QObject* parent)
     : QObject(parent)

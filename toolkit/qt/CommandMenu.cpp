@@ -1,7 +1,7 @@
 // The items of the command menu, from the form's rows.
-#include "CommandMenu.h"
+#include "qt/CommandMenu.h"
 
-#include "CommandMenuItem.h"
+#include "qt/CommandMenuItem.h"
 
 #include <QActionGroup>
 

@@ -1,7 +1,7 @@
 // The text of a command menu's item and its accessible face.
-#include "CommandMenuItem.h"
+#include "qt/CommandMenuItem.h"
 
-#include "CommandMenuItemAccessible.h"
+#include "qt/accessibility/MenuItemAccessible.h"
 
 #include <QMenu>
 
@@ -15,5 +15,5 @@ CommandMenuItem::CommandMenuItem(const QString& label, const QString& keys, QMen
 
 QAccessibleInterface* CommandMenuItem::accessibleFace()
 {
-    return new CommandMenuItemAccessible(this);
+    return new MenuItemAccessible(this, m_menu, m_label, m_keys);
 }

@@ -4,7 +4,7 @@
 // toggle and on.
 #pragma once
 
-#include "AccessibleView.h"
+#include "qt/accessibility/AccessibleView.h"
 
 #include <QAction>
 

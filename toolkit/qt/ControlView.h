@@ -3,7 +3,7 @@
 // pixel as zoom x zoom device pixels.
 #pragma once
 
-#include "AccessibleView.h"
+#include "qt/accessibility/AccessibleView.h"
 #include "Control.h"
 
 #include <QWidget>

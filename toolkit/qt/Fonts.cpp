@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "qt/Fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,25 +1,25 @@
 // Builds one view per control, in creation order, so that later siblings
 // lie on top, and gives the form's clock its driver; then follows the form's
 // state of the whole window and hands it every key.
-#include "FormWindow.h"
+#include "qt/FormWindow.h"
 
-#include "Accessibility.h"
-#include "ClockDriver.h"
-#include "CommandMenu.h"
-#include "ControlView.h"
+#include "qt/accessibility/Accessibility.h"
+#include "qt/ClockDriver.h"
+#include "qt/CommandMenu.h"
+#include "qt/ControlView.h"
 #include "ControlVisitor.h"
-#include "Convert.h"
-#include "HelpDialog.h"
-#include "KeyTranslation.h"
+#include "qt/Convert.h"
+#include "qt/HelpDialog.h"
+#include "qt/KeyTranslation.h"
 #include "Label.h"
-#include "LabelView.h"
+#include "qt/LabelView.h"
 #include "Panel.h"
-#include "PanelView.h"
-#include "SceneView.h"
+#include "qt/PanelView.h"
+#include "qt/SceneView.h"
 #include "ScrollBar.h"
-#include "ScrollBarView.h"
-#include "ShownChildrenAccessible.h"
-#include "WrappedLabelView.h"
+#include "qt/ScrollBarView.h"
+#include "qt/accessibility/ShownChildrenAccessible.h"
+#include "qt/WrappedLabelView.h"
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>

@@ -10,12 +10,12 @@
 // picture out (PictureOutput). Every key goes to the form's table of keys.
 #pragma once
 
-#include "AccessibleView.h"
+#include "qt/accessibility/AccessibleView.h"
 #include "Form.h"
-#include "HelpDialog.h"
-#include "PictureOutput.h"
-#include "VoiceOutput.h"
-#include "WindowGeometry.h"
+#include "qt/HelpDialog.h"
+#include "qt/PictureOutput.h"
+#include "qt/VoiceOutput.h"
+#include "qt/WindowGeometry.h"
 
 #include <QPointer>
 #include <QScrollArea>

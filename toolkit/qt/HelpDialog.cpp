@@ -1,5 +1,5 @@
 // The help dialog's text and layout.
-#include "HelpDialog.h"
+#include "qt/HelpDialog.h"
 
 #include <QLabel>
 #include <QPushButton>

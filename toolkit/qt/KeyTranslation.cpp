@@ -1,5 +1,5 @@
 // Qt's key codes, by the core's key each stands for.
-#include "KeyTranslation.h"
+#include "qt/KeyTranslation.h"
 
 namespace {
 

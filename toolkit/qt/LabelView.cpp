@@ -1,9 +1,9 @@
 // Label text, font and automatic width.
-#include "LabelView.h"
+#include "qt/LabelView.h"
 
-#include "Convert.h"
-#include "Fonts.h"
-#include "LabelAccessible.h"
+#include "qt/Convert.h"
+#include "qt/Fonts.h"
+#include "qt/accessibility/LabelAccessible.h"
 
 #include <QFontMetrics>
 

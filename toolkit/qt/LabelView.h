@@ -4,9 +4,9 @@
 // its control is visible.
 #pragma once
 
-#include "ControlView.h"
+#include "qt/ControlView.h"
 #include "Label.h"
-#include "LabelAccessible.h"
+#include "qt/accessibility/LabelAccessible.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
 // Panel background and bevel.
-#include "PanelView.h"
+#include "qt/PanelView.h"
 
-#include "Convert.h"
+#include "qt/Convert.h"
 #include "Enlarge.h"
-#include "ShownChildrenAccessible.h"
+#include "qt/accessibility/ShownChildrenAccessible.h"
 
 #include <QPaintEvent>
 #include <QPainter>

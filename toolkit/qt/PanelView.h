@@ -3,7 +3,7 @@
 // zoom. Children are clipped to it, as Qt does for any widget.
 #pragma once
 
-#include "ControlView.h"
+#include "qt/ControlView.h"
 #include "Panel.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 // Rendering the client area into an image, and where it goes from there.
-#include "PictureOutput.h"
+#include "qt/PictureOutput.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Dirty-rectangle repainting of a scene panel.
-#include "SceneView.h"
+#include "qt/SceneView.h"
 
-#include "Application.h"
-#include "Convert.h"
+#include "qt/Application.h"
+#include "qt/Convert.h"
 #include "Enlarge.h"
 
 #include <QAccessibleWidget>

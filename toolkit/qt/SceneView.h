@@ -8,8 +8,8 @@
 // the zoomed size.
 #pragma once
 
-#include "AnnotationLayer.h"
-#include "ControlView.h"
+#include "qt/AnnotationLayer.h"
+#include "qt/ControlView.h"
 #include "FrameBuffer.h"
 #include "Panel.h"
 #include "SceneRepaint.h"

@@ -1,9 +1,9 @@
 // Input forwarding, painting and the accessibility announcement of a change.
-#include "ScrollBarView.h"
+#include "qt/ScrollBarView.h"
 
-#include "Convert.h"
+#include "qt/Convert.h"
 #include "Enlarge.h"
-#include "ScrollBarAccessible.h"
+#include "qt/accessibility/ScrollBarAccessible.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -44,7 +44,7 @@ void ScrollBarView::setZoom(int zoom)
 
 QAccessibleInterface* ScrollBarView::accessibleFace()
 {
-    return new ScrollBarAccessible(this);
+    return new ScrollBarAccessible(this, m_scrollBar);
 }
 
 void ScrollBarView::follow()

@@ -6,7 +6,7 @@
 // moves it.
 #pragma once
 
-#include "ControlView.h"
+#include "qt/ControlView.h"
 #include "ScrollBar.h"
 
 #include <QImage>

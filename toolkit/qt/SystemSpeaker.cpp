@@ -1,5 +1,5 @@
 // Choosing the system's voice by language, and speaking with it.
-#include "SystemSpeaker.h"
+#include "qt/SystemSpeaker.h"
 
 #include <QVoice>
 

@@ -4,7 +4,7 @@
 // speaker says it has none.
 #pragma once
 
-#include "Speaker.h"
+#include "qt/Speaker.h"
 
 #include <QTextToSpeech>
 

@@ -1,9 +1,9 @@
 // Starting the engine when the voice is asked for, choosing the voice by
 // language, and saying what the form has to say.
-#include "VoiceOutput.h"
+#include "qt/VoiceOutput.h"
 
-#include "Application.h"
-#include "SystemSpeaker.h"
+#include "qt/Application.h"
+#include "qt/SystemSpeaker.h"
 
 #include <QPointer>
 #include <utility>

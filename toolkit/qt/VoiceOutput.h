@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Form.h"
-#include "Speaker.h"
+#include "qt/Speaker.h"
 
 #include <QObject>
 #include <functional>

@@ -1,6 +1,6 @@
 // Fitting a form's window to its content and to the screen, in and out of
 // full screen.
-#include "WindowGeometry.h"
+#include "qt/WindowGeometry.h"
 
 #include <QScreen>
 #include <QScrollArea>

@@ -1,8 +1,8 @@
 // Wrapped label text: its lines, their drawing and their characters' places.
-#include "WrappedLabelView.h"
+#include "qt/WrappedLabelView.h"
 
-#include "Convert.h"
-#include "Fonts.h"
+#include "qt/Convert.h"
+#include "qt/Fonts.h"
 
 #include <QAccessible>
 #include <QPaintEvent>

@@ -5,9 +5,9 @@
 // and where a screen reader finds each character are the same.
 #pragma once
 
-#include "ControlView.h"
+#include "qt/ControlView.h"
 #include "Label.h"
-#include "LabelAccessible.h"
+#include "qt/accessibility/LabelAccessible.h"
 
 #include <QFont>
 #include <QTextLayout>

@@ -1,8 +1,8 @@
 // Annotations as positioned text and discs.
-#include "AnnotationLayer.h"
+#include "web/AnnotationLayer.h"
 
-#include "Dom.h"
-#include "Style.h"
+#include "web/Dom.h"
+#include "web/Style.h"
 
 #include <string>
 

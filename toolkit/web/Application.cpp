@@ -1,10 +1,10 @@
 // Start-up of the page: the start the address asks for, else the choices
 // the browser keeps, then the form in the page.
-#include "Application.h"
+#include "web/Application.h"
 
-#include "Clipboard.h"
-#include "Dom.h"
-#include "Events.h"
+#include "web/Clipboard.h"
+#include "web/Dom.h"
+#include "web/Events.h"
 
 #include <emscripten/emscripten.h>
 
@@ -30,9 +30,9 @@ std::string stored(std::string_view name)
 }
 
 // An aid as stored: "1" on, "0" off; anything else, or nothing, is no choice.
-std::optional<bool> storedAid(Command aid)
+std::optional<bool> storedAid(const Aid& aid)
 {
-    const std::string value = stored(Form::aidKey(aid));
+    const std::string value = stored(aid.name);
     if (value == "1" || value == "0")
         return value == "1";
     return std::nullopt;
@@ -100,7 +100,7 @@ void Application::start()
         dom_store(storageKey(key).c_str(), on ? "1" : "0");
     };
     Remembered remembered{stored("language"), {}};
-    for (const Command aid : Form::Aids)
+    for (const Aid& aid : Aids)
         remembered.aids.push_back(storedAid(aid));
     form().start(asked, remembered);
     form().noticeBadParameters(bad);

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "FormOwner.h"
-#include "FormPage.h"
-#include "Listener.h"
+#include "web/FormPage.h"
+#include "web/Listener.h"
 #include "ProgramInfo.h"
 
 #include <memory>

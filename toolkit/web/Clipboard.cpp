@@ -1,6 +1,6 @@
 // The JavaScript side of the picture and the link: composed from what the
 // page shows, handed to the clipboard or a download. It decides nothing.
-#include "Clipboard.h"
+#include "web/Clipboard.h"
 
 #include <emscripten/emscripten.h>
 

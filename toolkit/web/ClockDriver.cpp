@@ -1,6 +1,6 @@
-#include "ClockDriver.h"
+#include "web/ClockDriver.h"
 
-#include "Events.h"
+#include "web/Events.h"
 
 #include <emscripten/eventloop.h>
 

@@ -1,7 +1,7 @@
 // The JavaScript side of the web front end: element handles, attributes,
 // text, pixels, the device-pixel scale, listeners, full screen and dialogs.
 // It decides nothing.
-#include "Dom.h"
+#include "web/Dom.h"
 
 #include <emscripten/emscripten.h>
 

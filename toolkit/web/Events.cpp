@@ -1,5 +1,5 @@
 // The one place where events begin and end.
-#include "Events.h"
+#include "web/Events.h"
 
 #include "AfterEvent.h"
 

@@ -2,13 +2,13 @@
 // lie on top, then the notice, the toolbar and the help; puts the focus
 // where the form says it starts, and follows the form's title, zoom, full
 // screen, notice and help.
-#include "FormPage.h"
+#include "web/FormPage.h"
 
 #include "ControlVisitor.h"
-#include "Dom.h"
-#include "Events.h"
-#include "KeyNames.h"
-#include "Style.h"
+#include "web/Dom.h"
+#include "web/Events.h"
+#include "web/KeyNames.h"
+#include "web/Style.h"
 
 #include <cassert>
 #include <string>

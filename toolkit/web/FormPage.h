@@ -14,19 +14,19 @@
 // browser's own leaving of full screen.
 #pragma once
 
-#include "ClockDriver.h"
-#include "Dom.h"
+#include "web/ClockDriver.h"
+#include "web/Dom.h"
 #include "Form.h"
-#include "HelpDialog.h"
-#include "LabelElement.h"
-#include "Listener.h"
-#include "NoticeElement.h"
-#include "PanelElement.h"
-#include "PictureCommands.h"
-#include "SceneCanvas.h"
-#include "ScrollBarElement.h"
-#include "Speaker.h"
-#include "ToolbarElement.h"
+#include "web/HelpDialog.h"
+#include "web/LabelElement.h"
+#include "web/Listener.h"
+#include "web/NoticeElement.h"
+#include "web/PanelElement.h"
+#include "web/PictureCommands.h"
+#include "web/SceneCanvas.h"
+#include "web/ScrollBarElement.h"
+#include "web/Speaker.h"
+#include "web/ToolbarElement.h"
 
 #include <memory>
 #include <unordered_map>

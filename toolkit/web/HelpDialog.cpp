@@ -1,8 +1,8 @@
 // The help dialog: its rows made once from the form's help, their words
 // filled in as it opens, in the language the form speaks then.
-#include "HelpDialog.h"
+#include "web/HelpDialog.h"
 
-#include "Dom.h"
+#include "web/Dom.h"
 
 #include <cassert>
 #include <string>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "Form.h"
-#include "Listener.h"
+#include "web/Listener.h"
 
 #include <utility>
 #include <vector>

@@ -1,5 +1,5 @@
 // The one table of the page's key names.
-#include "KeyNames.h"
+#include "web/KeyNames.h"
 
 namespace {
 

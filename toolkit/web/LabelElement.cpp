@@ -1,8 +1,8 @@
 // Label text and font; a single line's automatic width, or wrapped text in the label's bounds.
-#include "LabelElement.h"
+#include "web/LabelElement.h"
 
-#include "Dom.h"
-#include "Style.h"
+#include "web/Dom.h"
+#include "web/Style.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "LanguageList.h"
+#include "web/LanguageList.h"
 
-#include "Dom.h"
+#include "web/Dom.h"
 
 LanguageList::LanguageList(Form& form, int parent, int focus)
     : m_form(form)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Form.h"
-#include "Listener.h"
+#include "web/Listener.h"
 
 class LanguageList {
 public:

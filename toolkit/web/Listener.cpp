@@ -1,8 +1,8 @@
 // The page's listeners, forwarded into dispatch().
-#include "Listener.h"
+#include "web/Listener.h"
 
-#include "Dom.h"
-#include "Events.h"
+#include "web/Dom.h"
+#include "web/Events.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // The line under the form: its words and its one button.
-#include "NoticeElement.h"
+#include "web/NoticeElement.h"
 
-#include "Dom.h"
+#include "web/Dom.h"
 
 NoticeElement::NoticeElement(Form& form, int parent, int focus)
     : m_form(form)

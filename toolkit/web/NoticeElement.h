@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Form.h"
-#include "Listener.h"
+#include "web/Listener.h"
 
 #include <optional>
 #include <vector>

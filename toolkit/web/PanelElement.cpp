@@ -1,9 +1,9 @@
 // Panel background and bevel.
-#include "PanelElement.h"
+#include "web/PanelElement.h"
 
-#include "Dom.h"
+#include "web/Dom.h"
 #include "FrameBuffer.h"
-#include "Style.h"
+#include "web/Style.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The picture commands, wired to the page's clipboard and downloads.
-#include "PictureCommands.h"
+#include "web/PictureCommands.h"
 
-#include "Clipboard.h"
+#include "web/Clipboard.h"
 
 PictureCommands::PictureCommands(Form& form, int box)
     : m_form(form)

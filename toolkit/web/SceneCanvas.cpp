@@ -1,9 +1,9 @@
 // Dirty-area drawing of a scene panel on a canvas.
-#include "SceneCanvas.h"
+#include "web/SceneCanvas.h"
 
-#include "Dom.h"
-#include "Events.h"
-#include "Style.h"
+#include "web/Dom.h"
+#include "web/Events.h"
+#include "web/Style.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // the scene's description. Over it lie the names the panel gives its picture.
 #pragma once
 
-#include "AnnotationLayer.h"
+#include "web/AnnotationLayer.h"
 #include "FrameBuffer.h"
 #include "Panel.h"
 #include "SceneRepaint.h"

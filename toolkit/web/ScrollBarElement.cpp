@@ -1,11 +1,11 @@
 // Input forwarding, painting and the accessible value of a scroll bar.
-#include "ScrollBarElement.h"
+#include "web/ScrollBarElement.h"
 
 #include "DecimalText.h"
-#include "Dom.h"
+#include "web/Dom.h"
 #include "FrameBuffer.h"
 #include "Label.h"
-#include "Style.h"
+#include "web/Style.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 // held by one pointer at a time, which the element keeps until it is lifted.
 #pragma once
 
-#include "Listener.h"
+#include "web/Listener.h"
 #include "ScrollBar.h"
 
 #include <vector>

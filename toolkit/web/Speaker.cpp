@@ -1,8 +1,8 @@
 // Taking the form's utterances and saying them, and finding a voice.
-#include "Speaker.h"
+#include "web/Speaker.h"
 
-#include "Events.h"
-#include "Speech.h"
+#include "web/Events.h"
+#include "web/Speech.h"
 
 #include <emscripten/eventloop.h>
 

@@ -1,7 +1,7 @@
 // The JavaScript side of the voice: the voices, and the one utterance at a
 // time. It decides nothing but which of the browser's voices speaks a
 // language.
-#include "Speech.h"
+#include "web/Speech.h"
 
 #include <emscripten/emscripten.h>
 

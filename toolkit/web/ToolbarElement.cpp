@@ -1,7 +1,7 @@
 // Toolbar buttons from the command rows.
-#include "ToolbarElement.h"
+#include "web/ToolbarElement.h"
 
-#include "Dom.h"
+#include "web/Dom.h"
 
 ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
     : m_form(form)

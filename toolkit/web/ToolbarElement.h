@@ -8,8 +8,8 @@
 #pragma once
 
 #include "Form.h"
-#include "LanguageList.h"
-#include "Listener.h"
+#include "web/LanguageList.h"
+#include "web/Listener.h"
 
 #include <cstddef>
 #include <optional>

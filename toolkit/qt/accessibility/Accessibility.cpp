@@ -1,7 +1,7 @@
 // One factory for every widget of the program: it asks the widget.
-#include "Accessibility.h"
+#include "qt/accessibility/Accessibility.h"
 
-#include "AccessibleView.h"
+#include "qt/accessibility/AccessibleView.h"
 
 #include <QAccessible>
 

@@ -10,6 +10,7 @@
 // the outcome and hears of every change through Changed.
 #pragma once
 
+#include "Aids.h"
 #include "Clock.h"
 #include "Commands.h"
 #include "Component.h"
@@ -58,7 +59,7 @@ struct HelpContent {
 class ScrollBar;
 
 // What a person kept from one start for the next: the language's code, and
-// each aid on or off, in Form::Aids order; nothing where none was kept.
+// each aid on or off, in the order of Aids; nothing where none was kept.
 struct Remembered {
     std::string language;
     std::vector<std::optional<bool>> aids;
@@ -141,7 +142,6 @@ public:
     // Zoom: every form pixel is zoom() x zoom() device pixels. 1 is the
     // design; in a window it goes up to MaxZoom, in full screen it is the
     // largest that fits the screen.
-    static constexpr int MaxZoom = 4;
     [[nodiscard]] int zoom() const { return m_fullScreen ? m_fullScreenZoom : m_zoom; }
     [[nodiscard]] bool fullScreen() const { return m_fullScreen; }
     // The screen in device pixels, for full screen's zoom.
@@ -172,10 +172,6 @@ public:
     void startLanguage(std::string_view asked, std::string_view stored);
 
     // --- Aids that explain the picture, each off until a person asks ---
-    // The names on the picture (Labels), the caption (Caption), the voice (Voice).
-    static constexpr Command Aids[] = {Command::Labels, Command::Caption, Command::Voice};
-    // The name a choice is remembered by, and its start option: "labels".
-    [[nodiscard]] static const char* aidKey(Command aid);
     [[nodiscard]] bool aidOn(Command aid) const;
     // Set by the program: shows the names and the caption as the form now says.
     std::function<void()> OnAids;

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+// Zoom: every form pixel is zoom x zoom device pixels, 1 the design; in a
+// window it goes up to MaxZoom.
+inline constexpr int MaxZoom = 4;
+
 enum class Command {
     Pause,           // pauses, or resumes
     Step,            // one tick while paused; pauses while running

@@ -1,5 +1,5 @@
 // The accessible face of a label, text interface included.
-#include "LabelAccessible.h"
+#include "qt/accessibility/LabelAccessible.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-// What assistive technology learns of an item of the command menu: a menu
+// What assistive technology learns of an item of a menu of commands: a menu
 // item named by its label, with its keys as its shortcut, checkable where it
 // is a toggle, focused while the menu has it active, and pressed by its one
 // action. Qt's own face of a menu item would name it by the whole text, tab
@@ -7,12 +7,16 @@
 
 #include <QAccessibleInterface>
 #include <QPointer>
+#include <QString>
 
-class CommandMenuItem;
+class QAction;
+class QMenu;
 
-class CommandMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    explicit CommandMenuItemAccessible(CommandMenuItem* item);
+    // The item's words, which stay as long as the item: a menu is made anew
+    // each time it opens.
+    MenuItemAccessible(QAction* item, QMenu* menu, QString label, QString keys);
 
     [[nodiscard]] bool isValid() const override;
     [[nodiscard]] QObject* object() const override;
@@ -33,5 +37,8 @@ public:
     [[nodiscard]] QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
-    QPointer<CommandMenuItem> m_item;
+    QPointer<QAction> m_item;
+    QPointer<QMenu> m_menu;
+    QString m_label;
+    QString m_keys;
 };

@@ -7,18 +7,6 @@
 #include <cassert>
 #include <string>
 
-const char* Form::aidKey(Command aid)
-{
-    switch (aid) {
-    case Command::Labels: return "labels";
-    case Command::Caption: return "caption";
-    case Command::Voice: return "voice";
-    default: break;
-    }
-    assert(false && "an aid");
-    return "";
-}
-
 bool& Form::aidFlag(Command aid)
 {
     switch (aid) {
@@ -61,7 +49,7 @@ void Form::startAid(Command aid, bool asked, std::optional<bool> stored)
     const bool chosen = asked || remembered;
     setAid(aid, chosen);
     if (chosen != remembered && OnAidChosen)
-        OnAidChosen(aidKey(aid), chosen);
+        OnAidChosen(std::string(aidOf(aid)->name), chosen);
 }
 
 void Form::say(std::string text)

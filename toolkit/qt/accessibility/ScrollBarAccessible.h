@@ -6,11 +6,12 @@
 
 #include <QAccessibleWidget>
 
-class ScrollBarView;
+class ScrollBar;
 
 class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit ScrollBarAccessible(ScrollBarView* view);
+    // `view` shows `bar` on screen.
+    ScrollBarAccessible(QWidget* view, ScrollBar& bar);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     [[nodiscard]] QString text(QAccessible::Text kind) const override;
@@ -22,5 +23,5 @@ public:
     [[nodiscard]] QVariant minimumStepSize() const override;
 
 private:
-    [[nodiscard]] ScrollBarView* view() const;
+    ScrollBar& m_bar;
 };

@@ -2,8 +2,8 @@
 // table; and writing a view's address back.
 #include "StartOptions.h"
 
+#include "Aids.h"
 #include "DecimalText.h"
-#include "Form.h"
 
 #include <algorithm>
 #include <cassert>
@@ -110,11 +110,11 @@ std::optional<std::string> applyValue(StartOptions& options, std::string_view te
 
 std::optional<std::string> applyZoom(StartOptions& options, std::string_view text, bool, const ProgramInfo&)
 {
-    if (text.size() == 1 && text[0] >= '1' && text[0] < '1' + Form::MaxZoom) {
+    if (text.size() == 1 && text[0] >= '1' && text[0] < '1' + MaxZoom) {
         options.zoom = text[0] - '0';
         return std::nullopt;
     }
-    return "No zoom '" + std::string(text) + "': a whole number from 1 to " + std::to_string(Form::MaxZoom) + ".";
+    return "No zoom '" + std::string(text) + "': a whole number from 1 to " + std::to_string(MaxZoom) + ".";
 }
 
 template <bool StartOptions::*flag>
@@ -131,7 +131,7 @@ std::optional<std::string> applyAid(StartOptions& options, std::string_view, boo
     std::erase(options.aids, aid);
     if (on) {
         options.aids.push_back(aid);
-        const auto rank = [](Command c) { return std::find(std::begin(Form::Aids), std::end(Form::Aids), c); };
+        const auto rank = [](Command c) { return aidOf(c) - std::begin(Aids); };
         std::sort(options.aids.begin(), options.aids.end(), [&](Command a, Command b) { return rank(a) < rank(b); });
     }
     return std::nullopt;
@@ -149,9 +149,9 @@ std::vector<Option> options(const ProgramInfo& program)
         {"slow", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::slow>},
         {"zoom", '\0', Takes::Value, Where::Both, applyZoom},
         {"fullscreen", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::fullScreen>},
-        {Form::aidKey(Command::Labels), '\0', Takes::Nothing, Where::Both, applyAid<Command::Labels>},
-        {Form::aidKey(Command::Caption), '\0', Takes::Nothing, Where::Both, applyAid<Command::Caption>},
-        {Form::aidKey(Command::Voice), '\0', Takes::Nothing, Where::Both, applyAid<Command::Voice>},
+        {std::string(aidOf(Command::Labels)->name), '\0', Takes::Nothing, Where::Both, applyAid<Command::Labels>},
+        {std::string(aidOf(Command::Caption)->name), '\0', Takes::Nothing, Where::Both, applyAid<Command::Caption>},
+        {std::string(aidOf(Command::Voice)->name), '\0', Takes::Nothing, Where::Both, applyAid<Command::Voice>},
     };
 }
 
@@ -188,7 +188,7 @@ Help helpOf(const Option& option, const ProgramInfo& program)
     if (name == "slow")
         return {"", "Opens in slow motion, four times slower."};
     if (name == "zoom")
-        return {"factor", "Opens enlarged, every pixel a block of 1 to " + std::to_string(Form::MaxZoom)
+        return {"factor", "Opens enlarged, every pixel a block of 1 to " + std::to_string(MaxZoom)
                               + " screen pixels across."};
     if (name == "fullscreen")
         return {"", "Opens in full screen."};
@@ -342,7 +342,7 @@ std::string commandLineProblem(const ProgramInfo& program, const OptionProblem& 
         else if (option.apply == applyValue)
             one += " " + joined(valueTexts(program), "|");
         else if (option.apply == applyZoom)
-            one += " 1-" + std::to_string(Form::MaxZoom);
+            one += " 1-" + std::to_string(MaxZoom);
         all += (all.empty() ? "" : ", ") + one;
     }
     std::string name = program.name;
@@ -367,6 +367,6 @@ std::string addressQuery(const StartOptions& view, const ProgramInfo& program)
     if (!view.language.empty())
         add("lang=" + view.language);
     for (const Command aid : view.aids)
-        add(Form::aidKey(aid));
+        add(std::string(aidOf(aid)->name));
     return query;
 }

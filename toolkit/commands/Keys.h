@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Commands.h"
+#include "NavigationKey.h"
 
 #include <optional>
 #include <string>
@@ -26,10 +27,6 @@ struct KeyPress {
     bool meta = false;
     bool repeat = false;  // sent again by a key held down
 };
-
-// What the selector does with a key: its arrows step, the page keys step
-// too, Home and End jump to the ends.
-enum class NavigationKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 
 using KeyAction = std::variant<NavigationKey, Command>;
 

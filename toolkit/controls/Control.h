@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Component.h"
-#include "Keys.h"
+#include "NavigationKey.h"
 #include "Property.h"
 #include "Rect.h"
 

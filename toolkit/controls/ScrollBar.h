@@ -9,7 +9,7 @@
 #pragma once
 
 #include "Control.h"
-#include "Keys.h"
+#include "NavigationKey.h"
 #include "Property.h"
 #include "Raster.h"
 #include "Timer.h"
@@ -21,7 +21,6 @@ class Label;
 class ScrollBar : public Control {
 public:
     enum class Part { None, LineLeft, PageLeft, Thumb, PageRight, LineRight };
-    using Key = NavigationKey;
 
     ScrollBar(Control* parent, const Rect& bounds, int min, int max, int position);
 
@@ -41,16 +40,13 @@ public:
 
     // Input. Keys: arrows step (Right and Up towards Max), PageUp and
     // PageDown step too, Home and End jump to the ends.
-    void keyPress(Key key);
-    void navigate(NavigationKey key) override { keyPress(key); }
+    void navigate(NavigationKey key) override;
     // The left button, at a point in the bar's own coordinates. An arrow or
     // the track steps once at the press, then repeats while held over it;
     // the thumb follows the pointer to the position under it.
     void mousePress(int x, int y);
     void mouseMove(int x, int y);
     void mouseRelease();
-    // Wheel notches; positive towards Max.
-    void wheel(int steps);
     // A turn of the wheel as a front end measures it, in notches (a mouse
     // wheel's click is one; a touchpad gives fractions). Downwards, or
     // towards the user, and rightwards move towards Max. The vertical turn

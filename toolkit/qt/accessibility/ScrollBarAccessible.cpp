@@ -1,17 +1,13 @@
-// The accessible face of ScrollBarView.
-#include "ScrollBarAccessible.h"
+// The accessible face of a scroll bar's view.
+#include "qt/accessibility/ScrollBarAccessible.h"
 
 #include "Label.h"
-#include "ScrollBarView.h"
+#include "ScrollBar.h"
 
-ScrollBarAccessible::ScrollBarAccessible(ScrollBarView* view)
+ScrollBarAccessible::ScrollBarAccessible(QWidget* view, ScrollBar& bar)
     : QAccessibleWidget(view, QAccessible::Slider)
+    , m_bar(bar)
 {
-}
-
-ScrollBarView* ScrollBarAccessible::view() const
-{
-    return static_cast<ScrollBarView*>(widget());
 }
 
 void* ScrollBarAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -26,35 +22,32 @@ void* ScrollBarAccessible::interface_cast(QAccessible::InterfaceType type)
 // garbage, while the value change already announces the new voltage.
 QString ScrollBarAccessible::text(QAccessible::Text kind) const
 {
-    const ScrollBar& bar = view()->component();
-    if ((kind == QAccessible::Value || kind == QAccessible::Description) && bar.ValueLabel)
-        return QString::fromStdString(bar.ValueLabel->Caption.get());
+    if ((kind == QAccessible::Value || kind == QAccessible::Description) && m_bar.ValueLabel)
+        return QString::fromStdString(m_bar.ValueLabel->Caption.get());
     return QAccessibleWidget::text(kind);
 }
 
 QVariant ScrollBarAccessible::currentValue() const
 {
-    const ScrollBar& bar = view()->component();
-    return bar.accessibleValue(bar.Position);
+    return m_bar.accessibleValue(m_bar.Position);
 }
 
 void ScrollBarAccessible::setCurrentValue(const QVariant& value)
 {
-    ScrollBar& bar = view()->component();
-    bar.Position = bar.positionForAccessibleValue(value.toDouble());
+    m_bar.Position = m_bar.positionForAccessibleValue(value.toDouble());
 }
 
 QVariant ScrollBarAccessible::maximumValue() const
 {
-    return view()->component().accessibleValue(view()->component().Max);
+    return m_bar.accessibleValue(m_bar.Max);
 }
 
 QVariant ScrollBarAccessible::minimumValue() const
 {
-    return view()->component().accessibleValue(view()->component().Min);
+    return m_bar.accessibleValue(m_bar.Min);
 }
 
 QVariant ScrollBarAccessible::minimumStepSize() const
 {
-    return view()->component().accessibleStep();
+    return m_bar.accessibleStep();
 }

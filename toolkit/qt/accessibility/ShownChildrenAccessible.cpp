@@ -1,4 +1,4 @@
-#include "ShownChildrenAccessible.h"
+#include "qt/accessibility/ShownChildrenAccessible.h"
 
 #include <QWidget>
 

@@ -123,7 +123,7 @@ void Form::chooseAid(Command aid)
 {
     setAid(aid, !aidOn(aid));
     if (OnAidChosen)
-        OnAidChosen(aidKey(aid), aidOn(aid));
+        OnAidChosen(std::string(aidOf(aid)->name), aidOn(aid));
 }
 
 void Form::copyPicture()

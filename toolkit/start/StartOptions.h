@@ -34,7 +34,7 @@ struct StartOptions {
     bool slow = false;
     int zoom = 0;                       // 0: none asked for
     bool fullScreen = false;
-    std::vector<Command> aids;          // in Form::Aids order
+    std::vector<Command> aids;          // in the order of Aids
     bool help = false;
     bool version = false;
 

@@ -11,8 +11,9 @@ void Form::start(const StartOptions& asked, const Remembered& remembered)
 {
     startLanguage(asked.language, remembered.language);
     for (std::size_t i = 0; i < std::size(Aids); ++i) {
-        const bool askedFor = std::find(asked.aids.begin(), asked.aids.end(), Aids[i]) != asked.aids.end();
-        startAid(Aids[i], askedFor, i < remembered.aids.size() ? remembered.aids[i] : std::nullopt);
+        const Command aid = Aids[i].command;
+        const bool askedFor = std::find(asked.aids.begin(), asked.aids.end(), aid) != asked.aids.end();
+        startAid(aid, askedFor, i < remembered.aids.size() ? remembered.aids[i] : std::nullopt);
     }
     if (asked.value && ValueSelector)
         ValueSelector->Position = ValueSelector->Min + static_cast<int>(*asked.value);
@@ -35,9 +36,9 @@ StartOptions Form::view() const
     view.paused = m_clock.paused();
     view.slow = m_clock.slow();
     view.zoom = m_zoom;
-    for (const Command aid : Aids) {
-        if (aidOn(aid))
-            view.aids.push_back(aid);
+    for (const Aid& aid : Aids) {
+        if (aidOn(aid.command))
+            view.aids.push_back(aid.command);
     }
     return view;
 }

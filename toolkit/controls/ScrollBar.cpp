@@ -69,31 +69,26 @@ void ScrollBar::step(int steps)
     Position = Position + steps;
 }
 
-void ScrollBar::keyPress(Key key)
+void ScrollBar::navigate(NavigationKey key)
 {
     switch (key) {
-    case Key::Left:
-    case Key::Down:
-    case Key::PageDown:
+    case NavigationKey::Left:
+    case NavigationKey::Down:
+    case NavigationKey::PageDown:
         step(-1);
         break;
-    case Key::Right:
-    case Key::Up:
-    case Key::PageUp:
+    case NavigationKey::Right:
+    case NavigationKey::Up:
+    case NavigationKey::PageUp:
         step(1);
         break;
-    case Key::Home:
+    case NavigationKey::Home:
         Position = Min;
         break;
-    case Key::End:
+    case NavigationKey::End:
         Position = Max;
         break;
     }
-}
-
-void ScrollBar::wheel(int steps)
-{
-    step(steps);
 }
 
 void ScrollBar::turnWheel(double down, double right)
