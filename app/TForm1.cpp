@@ -96,13 +96,13 @@ TForm1::TForm1(Clock::Source now)
     // A screen reader names the read-out by its text and speaks the
     // selector's value in volts; the selector's description is the read-out.
     ScrollBar1->AccessibleValues = {BiasVoltages.begin(), BiasVoltages.end()};
-    ValueSelector = ScrollBar1;  // what --voltage sets
+    lesson().ValueSelector = ScrollBar1;  // what --voltage sets
     ScrollBar1->ValueLabel = Label1;
-    Described = Panel2;  // the help says what the picture shows now
+    lesson().Described = Panel2;  // the help says what the picture shows now
     for (const ProgramTexts* texts : languages())
-        Languages.push_back(texts->language);
-    OnLanguage = [this](std::size_t language) { speak(language); };
-    OnAids = [this] { showWords(); };
+        lesson().Languages.all.push_back(texts->language);
+    lesson().OnLanguage = [this](std::size_t language) { speak(language); };
+    lesson().OnAids = [this] { showWords(); };
     speak(0);
     OnCreate = bind(this, &TForm1::FormCreate);
     ScrollBar1->OnChange = bind(this, &TForm1::ScrollBar1Change);

@@ -25,7 +25,7 @@ void TForm1::speak(std::size_t language)
     Label1->AccessibleDescription = m_texts->readOutDescription;
     ScrollBar1->AccessibleName = m_texts->selectorName;
     Panel2->AccessibleName = m_texts->sceneName;
-    Texts = m_texts->commands;
+    lesson().Texts = m_texts->commands;
     showWords();
 }
 
@@ -35,9 +35,9 @@ void TForm1::showWords()
     Label1->Caption = m_texts->readOuts.at(state);
     Panel2->AccessibleDescription = m_texts->sceneDescriptions.at(state);
     Label2->Caption = m_texts->sceneDescriptions.at(state);
-    PictureFile = "skrzevid-" + m_texts->fileVoltages.at(state) + ".png";
-    Label2->Visible = aidOn(Command::Caption);
-    if (aidOn(Command::Labels)) {
+    lesson().PictureFile = "skrzevid-" + m_texts->fileVoltages.at(state) + ".png";
+    Label2->Visible = lesson().aidOn(Command::Caption);
+    if (lesson().aidOn(Command::Labels)) {
         const PictureFrame* frame = std::array{Image1, Image2, Image3, Image4, Image31}.at(state);
         Panel2->Annotations = pictureNames(BandLinesByState.at(state)(), frame->Left, frame->Top,
                                            m_texts->names);
@@ -49,5 +49,5 @@ void TForm1::showWords()
 void TForm1::sayState()
 {
     const std::size_t state = static_cast<std::size_t>(m_scenePosition + 1);
-    say(m_texts->spokenVoltages.at(state) + ". " + m_texts->sceneDescriptions.at(state));
+    lesson().say(m_texts->spokenVoltages.at(state) + ". " + m_texts->sceneDescriptions.at(state));
 }

@@ -13,7 +13,8 @@ int main(int argc, char** argv)
 {
     Application application(argc, argv,
                             {"Skrzevid", SKRZEVID_APP_ID, SKRZEVID_VERSION, languageCodes(), "voltage",
-                             {BiasVoltages.begin(), BiasVoltages.end()}});
+                             {BiasVoltages.begin(), BiasVoltages.end()}, "a tunnel diode at five bias voltages",
+                             "skrzevid"});
     application.createForm(Form1);
     return application.run();
 }

@@ -1,5 +1,7 @@
 #include "Catalogue.h"
 
+#include "Lesson.h"
+
 #include <algorithm>
 #include <array>
 
@@ -75,12 +77,12 @@ std::vector<std::pair<std::string, std::string*>> textsByKey(ProgramTexts& t)
         all.emplace_back(name + ": what they do", &t.commands.selectorKeys[i].second);
     }
     t.commands.commands.clear();
-    for (const CommandRule& rule : Form::commandRules()) {
+    for (const CommandRule& rule : Lesson::commandRules()) {
         if (rule.listed)
             t.commands.commands.push_back({rule.command});
     }
     for (CommandText& row : t.commands.commands) {
-        const std::string name = std::string("command ") + Form::rule(row.command).name + ": ";
+        const std::string name = std::string("command ") + Lesson::rule(row.command).name + ": ";
         all.emplace_back(name + "label", &row.label);
         all.emplace_back(name + "label while on", &row.activeLabel);
         all.emplace_back(name + "help", &row.help);

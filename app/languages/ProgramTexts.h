@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Commands.h"
-#include "Form.h"
+#include "LanguageChoice.h"
 #include "Keys.h"
 
 #include <array>

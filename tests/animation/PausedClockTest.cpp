@@ -51,7 +51,7 @@ protected:
 
 TEST_F(PausedForm, ANewStateShowsAtOnceAndItsAnimationWaits)
 {
-    form.perform(Command::Pause);
+    form.lesson().perform(Command::Pause);
     form.keyPress({Key::Right});
     EXPECT_EQ(form.Label1->Caption.get(), "Napětí: 0,2V");
     EXPECT_TRUE(form.Timer2->Enabled);
@@ -60,11 +60,11 @@ TEST_F(PausedForm, ANewStateShowsAtOnceAndItsAnimationWaits)
     EXPECT_EQ(ticks, 0);
     EXPECT_EQ(form.Panel2->scene()->render(), opening);
 
-    form.perform(Command::Step);  // one frame of the animation
+    form.lesson().perform(Command::Step);  // one frame of the animation
     EXPECT_EQ(ticks, 1);
     EXPECT_NE(form.Panel2->scene()->render(), opening);
 
-    form.perform(Command::Pause);  // time runs again: a full interval to the next tick
+    form.lesson().perform(Command::Pause);  // time runs again: a full interval to the next tick
     pass(149);
     EXPECT_EQ(ticks, 1);
     pass(1);

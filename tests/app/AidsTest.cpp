@@ -1,6 +1,7 @@
 // The aids on the program's own window: the caption under the scene, and the
 // voice's words for each state and command; with or without them, the scene
 // goes the same way tick by tick.
+#include "FakeSpeech.h"
 #include "FormFixture.h"
 #include "Languages.h"
 #include "../animation/SceneState.h"
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using Said = std::pair<std::string, std::string>;  // language, text
 
 std::string stateWords(const ProgramTexts& t, int position)
 {
@@ -27,7 +30,7 @@ TEST_F(AidsTest, TheCaptionShowsTheStatesDescriptionUnderTheSceneAndTakesRoomOnl
     EXPECT_FALSE(f.Label2->Visible);
     EXPECT_EQ(f.contentBounds(), designed);
 
-    ASSERT_TRUE(f.perform(Command::Caption));
+    ASSERT_TRUE(f.lesson().perform(Command::Caption));
     EXPECT_TRUE(f.Label2->Visible);
     EXPECT_TRUE(f.Label2->WordWrap);
     EXPECT_EQ(f.Label2->bounds().top, designed.bottom());
@@ -41,66 +44,67 @@ TEST_F(AidsTest, TheCaptionShowsTheStatesDescriptionUnderTheSceneAndTakesRoomOnl
         EXPECT_EQ(f.Label2->Caption.get(), f.Panel2->AccessibleDescription.get()) << position;
         EXPECT_EQ(f.Label2->Caption.get(), czechTexts().sceneDescriptions[position + 1]) << position;
     }
-    f.perform(Command::Language);
+    f.lesson().perform(Command::Language);
     EXPECT_EQ(f.Label2->Caption.get(), englishTexts().sceneDescriptions[1]);
 
-    ASSERT_TRUE(f.perform(Command::Caption));
+    ASSERT_TRUE(f.lesson().perform(Command::Caption));
     EXPECT_FALSE(f.Label2->Visible);
     EXPECT_EQ(f.contentBounds(), designed);
 
     // Full screen on a 1920 x 1080 screen holds the scene twice, but with
     // the caption only once.
-    f.setScreenSize(1920, 1080);
-    f.perform(Command::FullScreen);
-    EXPECT_EQ(f.zoom(), 2);
-    f.perform(Command::Caption);
-    EXPECT_EQ(f.zoom(), 1);
-    f.perform(Command::Caption);
-    EXPECT_EQ(f.zoom(), 2);
+    f.lesson().setScreenSize(1920, 1080);
+    f.lesson().perform(Command::FullScreen);
+    EXPECT_EQ(f.lesson().zoom(), 2);
+    f.lesson().perform(Command::Caption);
+    EXPECT_EQ(f.lesson().zoom(), 1);
+    f.lesson().perform(Command::Caption);
+    EXPECT_EQ(f.lesson().zoom(), 2);
 }
 
-// A front end takes what the voice is to say once each event is over; each
-// taken utterance cancels the one before it.
+// What the voice says, as the system's speech hears it at the end of each
+// event: each state and each command's outcome in the language spoken, and
+// of one event only the latest.
 TEST_F(AidsTest, TheVoiceSaysEachNewStateAndEachCommandsOutcomeAndOnlyTheLatest)
 {
     TForm1& f = form();
-    std::vector<Utterance> said;
-    const auto event = [&](auto&& what) {
-        what();
-        if (auto utterance = f.takeUtterance())
-            said.push_back(*utterance);
-    };
-    const auto lastSaid = [&] { return said.empty() ? Utterance{} : said.back(); };
+    FakeSpeech speech;
+    speech.connect(f.lesson().voice());
+    auto& said = speech.log.said;
+    const auto lastSaid = [&] { return said.empty() ? Said{} : said.back(); };
 
-    event([&] { f.ScrollBar1->Position = 1; });
-    event([&] { f.perform(Command::Pause); });
+    speech.event([&] { f.ScrollBar1->Position = 1; });
+    speech.event([&] { f.lesson().perform(Command::Pause); });
     EXPECT_TRUE(said.empty()) << "silent until asked for";
+    EXPECT_EQ(speech.log.starts, 0) << "no speech is started until the voice is asked for";
 
-    event([&] { f.perform(Command::Voice); });
-    EXPECT_EQ(lastSaid(), (Utterance{"hlas zapnut", "cs"}));
-    event([&] { f.keyPress({Key::Right}); });
-    EXPECT_EQ(lastSaid(), (Utterance{stateWords(czechTexts(), 2), "cs"}));
-    EXPECT_EQ(lastSaid().text.rfind("napětí 0,4 voltu. ", 0), 0u);
+    speech.event([&] { f.lesson().perform(Command::Voice); });
+    EXPECT_EQ(lastSaid(), (Said{"cs", "hlas zapnut"}));
+    speech.event([&] { f.keyPress({Key::Right}); });
+    EXPECT_EQ(lastSaid(), (Said{"cs", stateWords(czechTexts(), 2)}));
+    EXPECT_EQ(lastSaid().second.rfind("napětí 0,4 voltu. ", 0), 0u);
 
     // A held key: one utterance per step, each cancelling the last.
-    event([&] { f.keyPress({Key::Home}); });
+    speech.event([&] { f.keyPress({Key::Home}); });
     said.clear();
     for (int i = 0; i < 6; ++i)
-        event([&] { f.keyPress({Key::Right, false, false, false, false, i > 0}); });
+        speech.event([&] { f.keyPress({Key::Right, false, false, false, false, i > 0}); });
     ASSERT_EQ(said.size(), 4u) << "one per change, none at the end of the range";
-    EXPECT_EQ(said.back(), (Utterance{stateWords(czechTexts(), 3), "cs"}));
+    EXPECT_EQ(said.back(), (Said{"cs", stateWords(czechTexts(), 3)}));
 
     // A jump says only where it ends.
     said.clear();
-    event([&] { f.keyPress({Key::Home}); });
+    speech.event([&] { f.keyPress({Key::Home}); });
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said.back().text, stateWords(czechTexts(), -1));
+    EXPECT_EQ(said.back().second, stateWords(czechTexts(), -1));
 
-    // Within one event only the latest is left to take.
-    f.ScrollBar1->Position = 0;
-    f.perform(Command::Slow);
-    EXPECT_EQ(f.takeUtterance(), (Utterance{"zpomaleno", "cs"}));
-    EXPECT_EQ(f.takeUtterance(), std::nullopt);
+    // Within one event only the latest is said.
+    said.clear();
+    speech.event([&] {
+        f.ScrollBar1->Position = 0;
+        f.lesson().perform(Command::Slow);
+    });
+    EXPECT_EQ(said, (std::vector<Said>{{"cs", "zpomaleno"}}));
 
     const struct {
         Command command;
@@ -114,51 +118,60 @@ TEST_F(AidsTest, TheVoiceSaysEachNewStateAndEachCommandsOutcomeAndOnlyTheLatest)
     };
     for (const auto& command : commands) {
         said.clear();
-        event([&] { f.perform(command.command); });
-        const std::vector<Utterance> expected =
-            command.said.empty() ? std::vector<Utterance>{} : std::vector<Utterance>{{command.said, "cs"}};
+        speech.event([&] { f.lesson().perform(command.command); });
+        const std::vector<Said> expected =
+            command.said.empty() ? std::vector<Said>{} : std::vector<Said>{{"cs", command.said}};
         EXPECT_EQ(said, expected) << command.said;
     }
 
     // The new language, in itself and in its own voice; then its words.
-    event([&] { f.perform(Command::Language); });
-    EXPECT_EQ(lastSaid(), (Utterance{"English", "en"}));
-    event([&] { f.keyPress({Key::End}); });
-    EXPECT_EQ(lastSaid(), (Utterance{stateWords(englishTexts(), 3), "en"}));
-    EXPECT_EQ(lastSaid().text.rfind("voltage 0.6 volts. 0.6 V, forward bias", 0), 0u);
+    speech.event([&] { f.lesson().perform(Command::Language); });
+    EXPECT_EQ(lastSaid(), (Said{"en", "English"}));
+    speech.event([&] { f.keyPress({Key::End}); });
+    EXPECT_EQ(lastSaid(), (Said{"en", stateWords(englishTexts(), 3)}));
+    EXPECT_EQ(lastSaid().second.rfind("voltage 0.6 volts. 0.6 V, forward bias", 0), 0u);
 
     // Turned off, it stops at once.
-    event([&] { f.perform(Command::Voice); });
-    EXPECT_EQ(lastSaid(), (Utterance{"", "en"}));
     said.clear();
-    event([&] { f.keyPress({Key::Left}); });
+    const int stops = speech.log.stops;
+    speech.event([&] { f.lesson().perform(Command::Voice); });
+    EXPECT_EQ(speech.log.stops, stops + 1);
+    speech.event([&] { f.keyPress({Key::Left}); });
     EXPECT_TRUE(said.empty());
+    EXPECT_EQ(speech.log.starts, 1) << "one engine for the whole run";
 }
 
+// A system with an English voice and no Czech one.
 TEST_F(AidsTest, WithoutAVoiceForTheLanguageItStaysSilentAndTheTitleAndTheHelpSaySo)
 {
     TForm1& f = form();
-    f.setVoiceMissing(true);
-    EXPECT_EQ(f.title(), "Skrzevid") << "nobody asked for the voice";
-    EXPECT_TRUE(f.help().notice.empty());
+    FakeSpeech speech({"en"});
+    speech.connect(f.lesson().voice());
+    EXPECT_EQ(f.lesson().title(), "Skrzevid") << "nobody asked for the voice";
+    EXPECT_TRUE(f.lesson().help().notice.empty());
 
-    f.perform(Command::Voice);
-    EXPECT_EQ(f.takeUtterance(), std::nullopt);
-    EXPECT_EQ(f.title(), "Skrzevid – bez hlasu");
-    EXPECT_EQ(f.help().notice, czechTexts().commands.noVoiceNotice);
-    f.perform(Command::Pause);
-    EXPECT_EQ(f.title(), "Skrzevid – pozastaveno – bez hlasu");
-    f.ScrollBar1->Position = 1;
-    EXPECT_EQ(f.takeUtterance(), std::nullopt);
+    speech.event([&] { f.lesson().perform(Command::Voice); });
+    EXPECT_TRUE(speech.log.said.empty());
+    EXPECT_EQ(f.lesson().title(), "Skrzevid – bez hlasu");
+    EXPECT_EQ(f.lesson().help().notice, czechTexts().commands.noVoiceNotice);
+    speech.event([&] { f.lesson().perform(Command::Pause); });
+    EXPECT_EQ(f.lesson().title(), "Skrzevid – pozastaveno – bez hlasu");
+    speech.event([&] { f.ScrollBar1->Position = 1; });
+    EXPECT_TRUE(speech.log.said.empty());
 
-    // The other language may have a voice: its name is said in it, unless
-    // the front end finds none for it either.
-    f.perform(Command::Language);
-    EXPECT_EQ(f.takeUtterance(), (Utterance{"English", "en"}));
-    EXPECT_EQ(f.title(), "Skrzevid – paused");
-    EXPECT_TRUE(f.help().notice.empty());
-    f.ScrollBar1->Position = 2;
-    EXPECT_EQ(f.takeUtterance(), (Utterance{stateWords(englishTexts(), 2), "en"}));
+    // The other language has a voice: its name is said in it.
+    speech.event([&] { f.lesson().perform(Command::Language); });
+    EXPECT_EQ(speech.log.said, (std::vector<Said>{{"en", "English"}}));
+    EXPECT_EQ(f.lesson().title(), "Skrzevid – paused");
+    EXPECT_TRUE(f.lesson().help().notice.empty());
+    speech.event([&] { f.ScrollBar1->Position = 2; });
+    EXPECT_EQ(speech.log.said.back(), (Said{"en", stateWords(englishTexts(), 2)}));
+
+    // Turned off, the title no longer speaks of a voice, missing or not.
+    speech.event([&] { f.lesson().chooseLanguage("cs"); });
+    EXPECT_EQ(f.lesson().title(), "Skrzevid – pozastaveno – bez hlasu");
+    speech.event([&] { f.lesson().perform(Command::Voice); });
+    EXPECT_EQ(f.lesson().title(), "Skrzevid – pozastaveno");
 }
 
 // The aids explain the scene and change nothing in it: two windows driven
@@ -169,7 +182,7 @@ TEST_F(AidsTest, TheScenesTicksAreTheSameWithEveryAidOn)
     TForm1 aided;
     aided.create();
     for (const Aid& aid : Aids)
-        ASSERT_TRUE(aided.perform(aid.command));
+        ASSERT_TRUE(aided.lesson().perform(aid.command));
     for (int position : {1, 3, -1, 2, 1}) {
         const int phase = Phase;  // one dash phase for all windows
         for (TForm1* f : {&plain, &aided}) {

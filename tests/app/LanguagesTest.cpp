@@ -56,7 +56,7 @@ std::vector<std::pair<std::string, std::string>> everyText(const ProgramTexts& t
         // the language's name, and saving, where a dialog follows.
         if (row.command != Command::Language && row.command != Command::SavePicture)
             all.emplace_back(name + " said", row.said);
-        if (Form::isToggle(row.command) && row.command != Command::Voice)  // off, the voice is silent
+        if (Lesson::isToggle(row.command) && row.command != Command::Voice)  // off, the voice is silent
             all.emplace_back(name + " said when off", row.saidOff);
     }
     return all;
@@ -145,11 +145,11 @@ TEST_F(LanguageFormTest, TheWindowSpeaksOneLanguageInEveryStateAndSwitchesMidSce
         EXPECT_EQ(f.Label1->AccessibleDescription.get(), t.readOutDescription);
         EXPECT_EQ(f.ScrollBar1->AccessibleName.get(), t.selectorName);
         EXPECT_EQ(f.Panel2->AccessibleName.get(), t.sceneName);
-        EXPECT_EQ(f.Texts.helpTitle, t.commands.helpTitle);
-        EXPECT_EQ(f.help().now, t.sceneDescriptions[state]);
+        EXPECT_EQ(f.lesson().Texts.helpTitle, t.commands.helpTitle);
+        EXPECT_EQ(f.lesson().help().now, t.sceneDescriptions[state]);
     };
     expectWords(czechTexts(), 0);
-    ASSERT_EQ(f.language().code, "cs");
+    ASSERT_EQ(f.lesson().language().code, "cs");
     // Every language, then back to the first one spoken.
     std::vector<const ProgramTexts*> order(languages().begin() + 1, languages().end());
     order.push_back(languages().front());
@@ -159,11 +159,11 @@ TEST_F(LanguageFormTest, TheWindowSpeaksOneLanguageInEveryStateAndSwitchesMidSce
             f.ScrollBar1->Position = position;
             expectWords(f.texts(), position);
         }
-        ASSERT_TRUE(f.chooseLanguage(texts->language.code));  // at 0.4 V
-        EXPECT_EQ(f.language().code, texts->language.code);
+        ASSERT_TRUE(f.lesson().chooseLanguage(texts->language.code));  // at 0.4 V
+        EXPECT_EQ(f.lesson().language().code, texts->language.code);
         expectWords(*texts, 2);
     }
-    f.chooseLanguage("en");
-    f.perform(Command::Pause);
-    EXPECT_EQ(f.title(), "Skrzevid – paused");
+    f.lesson().chooseLanguage("en");
+    f.lesson().perform(Command::Pause);
+    EXPECT_EQ(f.lesson().title(), "Skrzevid – paused");
 }

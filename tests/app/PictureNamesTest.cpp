@@ -95,12 +95,12 @@ using PictureNamesTest = FormFixture;
 TEST_F(PictureNamesTest, EachNameLiesBesideItsLineInAWhiteMarginThatNothingEverCrosses)
 {
     TForm1& f = form();
-    ASSERT_TRUE(f.perform(Command::Labels));
+    ASSERT_TRUE(f.lesson().perform(Command::Labels));
     for (const ProgramTexts* texts : languages()) {
-        if (f.language().code != texts->language.code) {
-            ASSERT_TRUE(f.perform(Command::Language));
+        if (f.lesson().language().code != texts->language.code) {
+            ASSERT_TRUE(f.lesson().perform(Command::Language));
         }
-        ASSERT_EQ(f.language().code, texts->language.code);
+        ASSERT_EQ(f.lesson().language().code, texts->language.code);
         const PictureNameTexts& words = texts->names;
         // Up through the states and back down, so that each state is
         // entered as a person would enter it.
@@ -165,12 +165,12 @@ TEST_F(PictureNamesTest, NamesAreShownOnlyWhenAskedForAndFollowTheStateAndTheLan
     EXPECT_TRUE(f.Panel2->Annotations.get().empty());
     f.ScrollBar1->Position = 1;
     EXPECT_TRUE(f.Panel2->Annotations.get().empty()) << "none until asked for";
-    f.perform(Command::Labels);
+    f.lesson().perform(Command::Labels);
     EXPECT_EQ(f.Panel2->Annotations.get(), pictureNames(Bands02Lines(), 8, 8, czechTexts().names));
     f.ScrollBar1->Position = 3;  // a jump: names of where it ends
     EXPECT_EQ(f.Panel2->Annotations.get(), pictureNames(Bands06Lines(), 8, 8, czechTexts().names));
-    f.perform(Command::Language);
+    f.lesson().perform(Command::Language);
     EXPECT_EQ(f.Panel2->Annotations.get(), pictureNames(Bands06Lines(), 8, 8, englishTexts().names));
-    f.perform(Command::Labels);
+    f.lesson().perform(Command::Labels);
     EXPECT_TRUE(f.Panel2->Annotations.get().empty());
 }

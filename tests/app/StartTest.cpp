@@ -3,6 +3,7 @@
 // picture's name and the line under the form.
 #include "FormFixture.h"
 #include "Languages.h"
+#include "MemoryStore.h"
 #include "../animation/SceneState.h"
 
 #include <string>
@@ -52,13 +53,13 @@ TEST_F(StartTest, AVoltageIsReachedAsTheArrowsReachItAndPausedOnItsFirstPicture)
 
         Phase = phase;
         Window started;
-        started.form.start(
-            asked({"--voltage", valueText(BiasVoltages[state.position + 1]), "--paused", "--zoom", "2"}), {});
+        started.form.lesson().start(
+            asked({"--voltage", valueText(BiasVoltages[state.position + 1]), "--paused", "--zoom", "2"}), nullptr);
         EXPECT_EQ(sceneState(started.form), first) << state.position;
         EXPECT_TRUE(started.form.clock().paused());
-        EXPECT_EQ(started.form.zoom(), 2);
+        EXPECT_EQ(started.form.lesson().zoom(), 2);
         EXPECT_EQ(started.form.clock().nextWakeUp(), std::nullopt) << "it stays still";
-        started.form.perform(Command::Step);  // the state's first tick
+        started.form.lesson().perform(Command::Step);  // the state's first tick
         EXPECT_EQ(sceneState(started.form), second) << state.position;
     }
     Form1 = &form();
@@ -67,26 +68,27 @@ TEST_F(StartTest, AVoltageIsReachedAsTheArrowsReachItAndPausedOnItsFirstPicture)
 TEST_F(StartTest, AStartTakesWhatIsAskedElseWhatWasKept)
 {
     TForm1& f = form();
-    f.start(asked({"--slow", "--caption"}), {"en", {true, false, std::nullopt}});
-    EXPECT_EQ(f.language().code, "en");
-    EXPECT_TRUE(f.aidOn(Command::Labels));
-    EXPECT_TRUE(f.aidOn(Command::Caption));
-    EXPECT_FALSE(f.aidOn(Command::Voice));
+    MemoryStore kept({{"language", "en"}, {"labels", "true"}, {"caption", "false"}});
+    f.lesson().start(asked({"--slow", "--caption"}), &kept);
+    EXPECT_EQ(f.lesson().language().code, "en");
+    EXPECT_TRUE(f.lesson().aidOn(Command::Labels));
+    EXPECT_TRUE(f.lesson().aidOn(Command::Caption));
+    EXPECT_FALSE(f.lesson().aidOn(Command::Voice));
     EXPECT_TRUE(f.clock().slow());
     EXPECT_FALSE(f.clock().paused());
     EXPECT_EQ(f.ScrollBar1->Position, 0);
-    EXPECT_EQ(f.zoom(), 1);
+    EXPECT_EQ(f.lesson().zoom(), 1);
 }
 
 TEST_F(StartTest, TheViewsAddressStartsTheSameView)
 {
     TForm1& f = form();
     f.keyPress({Key::Left});
-    f.perform(Command::Pause);
-    f.perform(Command::ZoomIn);
-    f.perform(Command::Language);
-    f.perform(Command::Labels);
-    const StartOptions view = f.view();
+    f.lesson().perform(Command::Pause);
+    f.lesson().perform(Command::ZoomIn);
+    f.lesson().perform(Command::Language);
+    f.lesson().perform(Command::Labels);
+    const StartOptions view = f.lesson().view();
     const std::string query = addressQuery(view, Program);
     EXPECT_EQ(query, "voltage=-0.1&paused&zoom=2&lang=en&labels");
 
@@ -99,8 +101,8 @@ TEST_F(StartTest, TheViewsAddressStartsTheSameView)
                                 equals == std::string::npos ? std::nullopt : std::optional(pair.substr(equals + 1)));
     }
     Window opened;
-    opened.form.start(readAddress(parameters, Program).options, {});
-    EXPECT_EQ(opened.form.view(), view);
+    opened.form.lesson().start(readAddress(parameters, Program).options, nullptr);
+    EXPECT_EQ(opened.form.lesson().view(), view);
     Form1 = &f;
 }
 
@@ -109,20 +111,20 @@ TEST_F(StartTest, TakingThePictureOutIsOfferedWhereTheFrontEndCanAndNamedAfterTh
     TForm1& f = form();
     const auto helpRows = [&] {
         std::vector<std::string> keys;
-        for (const auto& [k, what] : f.help().keys)
+        for (const auto& [k, what] : f.lesson().help().keys)
             keys.push_back(k);
         return keys;
     };
-    EXPECT_FALSE(f.isOffered(Command::CopyPicture));
-    EXPECT_FALSE(f.perform(Command::CopyPicture));
+    EXPECT_FALSE(f.lesson().isOffered(Command::CopyPicture));
+    EXPECT_FALSE(f.lesson().perform(Command::CopyPicture));
     EXPECT_FALSE(f.keyPress({Key::C, false, true})) << "Ctrl+C goes on where the program cannot copy";
     const auto before = helpRows();
     EXPECT_EQ(std::count(before.begin(), before.end(), "Ctrl+C"), 0);
 
     int copied = 0;
     int saved = 0;
-    f.OnCopyPicture = [&] { ++copied; };
-    f.OnSavePicture = [&] { ++saved; };
+    f.lesson().OnCopyPicture = [&] { ++copied; };
+    f.lesson().OnSavePicture = [&] { ++saved; };
     EXPECT_TRUE(f.keyPress({Key::C, false, true}));
     EXPECT_TRUE(f.keyPress({Key::S, false, true}));
     EXPECT_FALSE(f.clock().slow()) << "Ctrl+S is not S";
@@ -130,29 +132,29 @@ TEST_F(StartTest, TakingThePictureOutIsOfferedWhereTheFrontEndCanAndNamedAfterTh
     EXPECT_EQ(saved, 1);
     const auto rows = helpRows();
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "Ctrl+C"), 1);
-    EXPECT_FALSE(f.isOffered(Command::CopyLink)) << "a desktop has no address";
+    EXPECT_FALSE(f.lesson().isOffered(Command::CopyLink)) << "a desktop has no address";
 
-    EXPECT_EQ(f.PictureFile, "skrzevid-0V.png");
+    EXPECT_EQ(f.lesson().PictureFile, "skrzevid-0V.png");
     f.keyPress({Key::Right});
-    EXPECT_EQ(f.PictureFile, "skrzevid-0,2V.png");
-    f.perform(Command::Language);
-    EXPECT_EQ(f.PictureFile, "skrzevid-0.2V.png");
+    EXPECT_EQ(f.lesson().PictureFile, "skrzevid-0,2V.png");
+    f.lesson().perform(Command::Language);
+    EXPECT_EQ(f.lesson().PictureFile, "skrzevid-0.2V.png");
 }
 
 TEST_F(StartTest, TheLineUnderTheFormSaysWhatCouldNotBeUsedAndOffersTheFile)
 {
     TForm1& f = form();
-    EXPECT_EQ(f.notice(), Notice{});
-    f.noticeBadParameters({"zoom=7", "voltage=0.3"});
-    EXPECT_EQ(f.notice().text,
+    EXPECT_EQ(f.lesson().notice(), Notice{});
+    f.lesson().noticeBadParameters({"zoom=7", "voltage=0.3"});
+    EXPECT_EQ(f.lesson().notice().text,
               "Adresa stránky žádá zoom=7, voltage=0.3, to ale nejde, a tak se program otevřel bez toho.");
-    f.perform(Command::Language);
-    EXPECT_NE(f.notice().text.find("zoom=7, voltage=0.3"), std::string::npos);
-    EXPECT_EQ(f.notice().text.rfind("The page's address", 0), 0u) << "in the language spoken";
+    f.lesson().perform(Command::Language);
+    EXPECT_NE(f.lesson().notice().text.find("zoom=7, voltage=0.3"), std::string::npos);
+    EXPECT_EQ(f.lesson().notice().text.rfind("The page's address", 0), 0u) << "in the language spoken";
 
-    f.OnSavePicture = [] {};
-    f.noticePictureNotCopied();
-    EXPECT_EQ(f.notice(), (Notice{englishTexts().commands.pictureNotCopiedNotice, Command::SavePicture}));
-    f.perform(Command::SavePicture);
-    EXPECT_EQ(f.notice().offer, std::nullopt);
+    f.lesson().OnSavePicture = [] {};
+    f.lesson().noticePictureNotCopied();
+    EXPECT_EQ(f.lesson().notice(), (Notice{englishTexts().commands.pictureNotCopiedNotice, Command::SavePicture}));
+    f.lesson().perform(Command::SavePicture);
+    EXPECT_EQ(f.lesson().notice().offer, std::nullopt);
 }

@@ -55,12 +55,12 @@ int main()
     TForm1 form;
     Form1 = &form;
     form.create();
-    form.perform(Command::Labels);
-    form.perform(Command::Caption);
-    for (std::size_t language = 0; language < form.Languages.size(); ++language) {
+    form.lesson().perform(Command::Labels);
+    form.lesson().perform(Command::Caption);
+    for (std::size_t language = 0; language < form.lesson().Languages.all.size(); ++language) {
         for (int position = -1; position <= 3; ++position) {
             form.ScrollBar1->Position = position;
-            std::cout << "{\"language\":" << json(form.language().code) << ",\"position\":" << position
+            std::cout << "{\"language\":" << json(form.lesson().language().code) << ",\"position\":" << position
                       << ",\"names\":[";
             const auto& names = form.Panel2->Annotations.get();
             for (std::size_t i = 0; i < names.size(); ++i)
@@ -69,7 +69,7 @@ int main()
                       << ",\"text\":" << json(form.Label2->Caption.get()) << "}}\n";
         }
         form.ScrollBar1->Position = 0;
-        form.perform(Command::Language);
+        form.lesson().perform(Command::Language);
     }
     Form1 = nullptr;
 }

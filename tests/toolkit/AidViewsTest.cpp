@@ -5,12 +5,13 @@
 // while it is shown; the help's notice; and the voice, which takes what the
 // form says once per event, with a stand-in engine and with the system's
 // engine where no speech server can be reached.
+#include "FakeSpeech.h"
+#include "ShownWindow.h"
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
 #include "qt/HelpDialog.h"
 #include "Languages.h"
 #include "qt/SceneView.h"
-#include "qt/Speaker.h"
 #include "TForm1.h"
 #include "qt/WrappedLabelView.h"
 
@@ -34,83 +35,14 @@
 
 namespace {
 
-// Before the application starts: the offscreen platform gets a desktop's
-// screen (see CMakeLists.txt), and the system's speech engine a speech
-// server that is not there, never the machine's own.
-[[maybe_unused]] const bool Environment = [] {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN);
+// The system's speech engine gets a speech server that is not there, never
+// the machine's own.
+[[maybe_unused]] const bool NoSpeechServer = [] {
     qputenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/skrzevid-test-speech");
     return true;
 }();
 
-// What a stand-in engine was asked to do, in order: "in cs", "say ...", "stop".
-struct SpeechLog {
-    std::vector<std::string> calls;
-    int engines = 0;  // started
-};
-
-class FakeSpeaker : public Speaker {
-public:
-    FakeSpeaker(SpeechLog& log, std::set<std::string> languages)
-        : m_log(log)
-        , m_languages(std::move(languages))
-    {
-        ++m_log.engines;
-    }
-    bool speakIn(const std::string& language) override
-    {
-        m_log.calls.push_back("in " + language);
-        return m_languages.count(language) > 0;
-    }
-    void say(const std::string& text) override { m_log.calls.push_back("say " + text); }
-    void stop() override { m_log.calls.push_back("stop"); }
-
-private:
-    SpeechLog& m_log;
-    std::set<std::string> m_languages;
-};
-
-// The real main window, shown, with a voice engine of the test's choosing.
-struct Shown {
-    explicit Shown(VoiceOutput::Engine voices = {})
-        : form(std::make_unique<TForm1>())
-    {
-        Form1 = form.get();
-        form->create();
-        window = std::make_unique<FormWindow>(*form, std::move(voices));
-        window->show();
-        QApplication::processEvents();
-    }
-    ~Shown()
-    {
-        window.reset();
-        Form1 = nullptr;
-    }
-    Shown(const Shown&) = delete;
-    Shown& operator=(const Shown&) = delete;
-
-    // A key as the keyboard sends it, through the application's events.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
-        QApplication::processEvents();
-    }
-    [[nodiscard]] SceneView* scene() const { return static_cast<SceneView*>(window->viewOf(form->Panel2)); }
-    [[nodiscard]] WrappedLabelView* caption() const
-    {
-        return static_cast<WrappedLabelView*>(window->viewOf(form->Label2));
-    }
-    [[nodiscard]] QImage shotOfScene() const
-    {
-        return scene()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<FormWindow> window;
-};
+using Shown = ShownWindow;
 
 std::string words(const ProgramTexts& texts, int position)
 {
@@ -141,13 +73,13 @@ TEST(Names, EveryNameOfEveryLanguageFitsItsBoxWithTheRealFont)
 {
     const Shown shown;
     TForm1& form = *shown.form;
-    ASSERT_TRUE(form.perform(Command::Labels));
+    ASSERT_TRUE(form.lesson().perform(Command::Labels));
     std::set<std::string> families;
     for (const std::string& family : form.Panel2->AnnotationFace.families)
         families.insert(family);
     for (const int zoom : {1, 2}) {
         shown.scene()->setZoom(zoom);
-        for (std::size_t language = 0; language < form.Languages.size(); ++language) {
+        for (std::size_t language = 0; language < form.lesson().Languages.all.size(); ++language) {
             for (int position = -1; position <= 3; ++position) {
                 form.ScrollBar1->Position = position;
                 const auto& annotations = form.Panel2->Annotations.get();
@@ -155,7 +87,7 @@ TEST(Names, EveryNameOfEveryLanguageFitsItsBoxWithTheRealFont)
                 ASSERT_EQ(placed.size(), annotations.size());
                 for (std::size_t i = 0; i < placed.size(); ++i) {
                     const AnnotationLayer::Placed& name = placed[i];
-                    const std::string where = form.language().code + " at " + std::to_string(position)
+                    const std::string where = form.lesson().language().code + " at " + std::to_string(position)
                         + ", zoom " + std::to_string(zoom) + ", name " + std::to_string(i);
                     EXPECT_EQ(name.box, toQRect(annotations[i].box.scaled(zoom))) << where;
                     if (name.disc) {
@@ -196,7 +128,7 @@ TEST(Names, EveryNameOfEveryLanguageFitsItsBoxWithTheRealFont)
                     }
                 }
             }
-            form.perform(Command::Language);
+            form.lesson().perform(Command::Language);
         }
     }
 }
@@ -209,20 +141,20 @@ TEST(Names, AreDrawnOnlyInsideTheirBoxes)
     for (const int zoom : {1, 2}) {
         const Shown shown;
         TForm1& form = *shown.form;
-        form.perform(Command::Pause);
+        form.lesson().perform(Command::Pause);
         if (zoom == 2)
             shown.press(Qt::Key_Plus, Qt::ControlModifier);
-        ASSERT_EQ(form.zoom(), zoom);
+        ASSERT_EQ(form.lesson().zoom(), zoom);
         for (int position = -1; position <= 3; ++position) {
             form.ScrollBar1->Position = position;
             QApplication::processEvents();
             const QImage off = shown.shotOfScene();
-            form.perform(Command::Labels);
+            form.lesson().perform(Command::Labels);
             QApplication::processEvents();
             const QImage on = shown.shotOfScene();
             const auto placed = shown.scene()->annotations().placed();
             ASSERT_FALSE(placed.empty());
-            form.perform(Command::Labels);
+            form.lesson().perform(Command::Labels);
             QApplication::processEvents();
             EXPECT_EQ(shown.shotOfScene(), off) << "names hidden again at " << position;
 
@@ -263,14 +195,14 @@ TEST(Caption, EveryDescriptionFitsItsBoxWhenWrapped)
 {
     const Shown shown;
     TForm1& form = *shown.form;
-    form.perform(Command::Caption);
+    form.lesson().perform(Command::Caption);
     WrappedLabelView* caption = shown.caption();
     for (const int zoom : {1, 2}) {
         caption->setZoom(zoom);
-        for (std::size_t language = 0; language < form.Languages.size(); ++language) {
+        for (std::size_t language = 0; language < form.lesson().Languages.all.size(); ++language) {
             for (int position = -1; position <= 3; ++position) {
                 form.ScrollBar1->Position = position;
-                const std::string where = form.language().code + " at " + std::to_string(position) + ", zoom "
+                const std::string where = form.lesson().language().code + " at " + std::to_string(position) + ", zoom "
                     + std::to_string(zoom);
                 ASSERT_EQ(caption->shownText().toStdString(), form.Panel2->AccessibleDescription.get()) << where;
                 const QRectF lines = caption->linesBounds();
@@ -280,7 +212,7 @@ TEST(Caption, EveryDescriptionFitsItsBoxWhenWrapped)
                     << caption->textRoom().height();
                 expectEveryCharacterInFont(caption->shownText(), caption->font(), where);
             }
-            form.perform(Command::Language);
+            form.lesson().perform(Command::Language);
         }
     }
 }
@@ -299,7 +231,7 @@ TEST(Caption, TheWindowGrowsByTheCaptionAndReturnsToItsDesignedSize)
     for (const int zoom : {1, 2}) {
         if (zoom == 2)
             shown.press(Qt::Key_Plus, Qt::ControlModifier);
-        ASSERT_EQ(shown.form->zoom(), zoom);
+        ASSERT_EQ(shown.form->lesson().zoom(), zoom);
         shown.press(Qt::Key_D);
         EXPECT_TRUE(shown.caption()->isVisible());
         EXPECT_EQ(shown.caption()->geometry(), QRect(QPoint(0, 489 * zoom), QSize(873, 104) * zoom));
@@ -320,12 +252,12 @@ TEST(Caption, TheWindowGrowsByTheCaptionAndReturnsToItsDesignedSize)
     };
     shown.press(Qt::Key_F11);
     ASSERT_TRUE(shown.window->isFullScreen());
-    EXPECT_EQ(shown.form->zoom(), 2);
+    EXPECT_EQ(shown.form->lesson().zoom(), 2);
     shown.press(Qt::Key_D);
-    EXPECT_EQ(shown.form->zoom(), 1);
+    EXPECT_EQ(shown.form->lesson().zoom(), 1);
     EXPECT_TRUE(centred(captioned)) << "with the caption in full screen";
     shown.press(Qt::Key_D);
-    EXPECT_EQ(shown.form->zoom(), 2);
+    EXPECT_EQ(shown.form->lesson().zoom(), 2);
     EXPECT_TRUE(centred(designed * 2)) << "without the caption in full screen";
     shown.press(Qt::Key_D);
     shown.press(Qt::Key_Escape);
@@ -380,8 +312,9 @@ TEST(Caption, IsInTheScreenReadersTreeOnlyWhileShown)
 
 TEST(Help, SaysFirstWhatAPersonMustKnowWhereThereIsAnything)
 {
-    SpeechLog log;
-    const Shown shown([&log] { return std::make_unique<FakeSpeaker>(log, std::set<std::string>{"en"}); });
+    FakeSpeech speech({"en"});
+    const SpeechLog& log = speech.log;
+    const Shown shown(speech.engine());
     const auto helpText = [&] {
         shown.press(Qt::Key_F1);
         const QString read = QAccessible::queryAccessibleInterface(shown.window->help()->text())->text(QAccessible::Name);
@@ -404,14 +337,15 @@ TEST(Help, SaysFirstWhatAPersonMustKnowWhereThereIsAnything)
 // commands in one event say only the second; turned off, it stops.
 TEST(Voice, TakesWhatTheFormSaysOncePerEvent)
 {
-    SpeechLog log;
-    const Shown shown([&log] { return std::make_unique<FakeSpeaker>(log, std::set<std::string>{"cs", "en"}); });
+    FakeSpeech speech({"cs", "en"});
+    SpeechLog& log = speech.log;
+    const Shown shown(speech.engine());
     shown.press(Qt::Key_Right);
     shown.press(Qt::Key_S);
-    EXPECT_EQ(log.engines, 0);
+    EXPECT_EQ(log.starts, 0);
 
     shown.press(Qt::Key_V);
-    EXPECT_EQ(log.engines, 1);
+    EXPECT_EQ(log.starts, 1);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"in cs", "say hlas zapnut"}));
     log.calls.clear();
     shown.press(Qt::Key_Right);
@@ -421,8 +355,8 @@ TEST(Voice, TakesWhatTheFormSaysOncePerEvent)
     QMetaObject::invokeMethod(
         shown.window.get(),
         [&] {
-            shown.form->perform(Command::Slow);
-            shown.form->perform(Command::Pause);
+            shown.form->lesson().perform(Command::Slow);
+            shown.form->lesson().perform(Command::Pause);
             EXPECT_TRUE(log.calls.empty()) << "nothing said before the event is over";
         },
         Qt::QueuedConnection);
@@ -431,7 +365,7 @@ TEST(Voice, TakesWhatTheFormSaysOncePerEvent)
 
     // The next language: its voice first, then its name in it.
     log.calls.clear();
-    shown.form->perform(Command::Language);
+    shown.form->lesson().perform(Command::Language);
     QApplication::processEvents();
     EXPECT_EQ(log.calls, (std::vector<std::string>{"in en", "say English"}));
 
@@ -442,7 +376,7 @@ TEST(Voice, TakesWhatTheFormSaysOncePerEvent)
     shown.press(Qt::Key_Left);
     EXPECT_TRUE(log.calls.empty());
     shown.press(Qt::Key_V);
-    EXPECT_EQ(log.engines, 1) << "one engine for the whole run";
+    EXPECT_EQ(log.starts, 1) << "one engine for the whole run";
 }
 
 // Where the engine has no voice for the language, the program stays silent
@@ -450,16 +384,17 @@ TEST(Voice, TakesWhatTheFormSaysOncePerEvent)
 // Czech is never read with it.
 TEST(Voice, WithoutAVoiceForTheLanguageTheTitleSaysSo)
 {
-    SpeechLog log;
-    const Shown shown([&log] { return std::make_unique<FakeSpeaker>(log, std::set<std::string>{"en"}); });
+    FakeSpeech speech({"en"});
+    const SpeechLog& log = speech.log;
+    const Shown shown(speech.engine());
     shown.press(Qt::Key_V);
     EXPECT_EQ(shown.window->windowTitle(), QString::fromUtf8("Skrzevid – bez hlasu"));
     shown.press(Qt::Key_Right);
-    shown.form->chooseLanguage("en");
+    shown.form->lesson().chooseLanguage("en");
     QApplication::processEvents();
     EXPECT_EQ(shown.window->windowTitle(), "Skrzevid");
     shown.press(Qt::Key_Right);
-    shown.form->chooseLanguage("cs");
+    shown.form->lesson().chooseLanguage("cs");
     QApplication::processEvents();
     EXPECT_EQ(shown.window->windowTitle(), QString::fromUtf8("Skrzevid – bez hlasu"));
     shown.press(Qt::Key_Right);
@@ -476,7 +411,7 @@ TEST(Voice, WithNoSpeechServerTheProgramSaysItHasNoVoiceAndGoesOn)
 #ifdef __SANITIZE_ADDRESS__
     const __lsan::ScopedDisabler libraryLeaks;
 #endif
-    const Shown shown(systemVoices);
+    const Shown shown(systemSpeaker);
     shown.press(Qt::Key_V);
     EXPECT_EQ(shown.window->windowTitle(), QString::fromUtf8("Skrzevid – bez hlasu"));
     shown.press(Qt::Key_Right);

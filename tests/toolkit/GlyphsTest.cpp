@@ -81,7 +81,7 @@ TEST(Glyphs, EveryTextOfEveryLanguageHasItsGlyphsInEveryFaceTheDesktopDrawsIn)
     form.create();
     auto window = std::make_unique<FormWindow>(form);
     window->show();
-    ASSERT_TRUE(form.perform(Command::Labels));
+    ASSERT_TRUE(form.lesson().perform(Command::Labels));
     QApplication::processEvents();
 
     std::vector<Face> faces = {

@@ -5,6 +5,7 @@
 // it; in the file Ctrl+S asks for, as it was when asked, offered in the
 // pictures folder under the state's name, and no file where the person
 // cancels or the file cannot be written.
+#include "ShownWindow.h"
 #include "qt/Convert.h"
 #include "Enlarge.h"
 #include "qt/FormWindow.h"
@@ -29,69 +30,23 @@
 
 namespace {
 
-// Before the application starts: the offscreen platform gets a desktop's
-// screen (see CMakeLists.txt), unless another platform was asked for.
-[[maybe_unused]] const bool DesktopScreen = [] {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN);
-    return true;
-}();
-
-// What the save dialog was asked.
-struct Asked {
-    QString title;
-    QString suggested;
-};
-
 // The real main window, paused, so that the picture and the core's render
 // are of one moment; its save dialog is the test's.
-struct Lesson {
-    Lesson()
-        : form(std::make_unique<TForm1>())
+struct PausedWindow : ShownWindow {
+    PausedWindow()
+        : ShownWindow({}, true)
     {
-        Form1 = form.get();
-        form->create();
-        form->perform(Command::Pause);
-        window = std::make_unique<FormWindow>(*form, VoiceOutput::Engine{},
-                                              [this](QWidget*, const QString& title, const QString& suggested) {
-                                                  asked.push_back({title, suggested});
-                                                  return answer ? answer() : QString();
-                                              });
-        window->show();
-        QApplication::processEvents();
     }
-    ~Lesson()
-    {
-        window.reset();
-        Form1 = nullptr;
-    }
-    Lesson(const Lesson&) = delete;
-    Lesson& operator=(const Lesson&) = delete;
-
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
-        QApplication::processEvents();
-    }
-    [[nodiscard]] QWidget* view(const Control* control) const { return window->viewOf(control); }
-    [[nodiscard]] QImage picture() const { return window->pictures().picture(); }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<FormWindow> window;
-    std::function<QString()> answer;
-    std::vector<Asked> asked;
 };
 
 // Where a control's view lies in the client area.
-QRect placeOf(const Lesson& lesson, const Control* control)
+QRect placeOf(const PausedWindow& lesson, const Control* control)
 {
     QWidget* view = lesson.view(control);
     return {view->mapTo(lesson.window->widget(), QPoint(0, 0)), view->size()};
 }
 
-QImage partOf(const QImage& picture, const Lesson& lesson, const Control* control)
+QImage partOf(const QImage& picture, const PausedWindow& lesson, const Control* control)
 {
     return picture.copy(placeOf(lesson, control)).convertToFormat(QImage::Format_RGB888);
 }
@@ -115,12 +70,12 @@ TEST(Pictures, AreTheClientAreaAtItsZoomWhateverTheWindowShows)
 {
     struct Row {
         const char* what;
-        std::function<void(Lesson&)> setUp;
+        std::function<void(PausedWindow&)> setUp;
     };
     const Row rows[] = {
-        {"the opening window", [](Lesson&) {}},
+        {"the opening window", [](PausedWindow&) {}},
         {"at zoom 2 in a small window scrolled to the middle",
-         [](Lesson& lesson) {
+         [](PausedWindow& lesson) {
              lesson.press(Qt::Key_Plus, Qt::ControlModifier);
              lesson.window->resize(400, 300);
              QApplication::processEvents();
@@ -128,21 +83,21 @@ TEST(Pictures, AreTheClientAreaAtItsZoomWhateverTheWindowShows)
              lesson.window->verticalScrollBar()->setValue(300);
          }},
         {"with the names and the caption at 0.2 V",
-         [](Lesson& lesson) {
+         [](PausedWindow& lesson) {
              lesson.press(Qt::Key_Right);
              lesson.press(Qt::Key_L);
              lesson.press(Qt::Key_D);
          }},
         {"in full screen, without the margins around the content",
-         [](Lesson& lesson) { lesson.press(Qt::Key_F11); }},
+         [](PausedWindow& lesson) { lesson.press(Qt::Key_F11); }},
     };
     for (const Row& row : rows) {
-        Lesson lesson;
+        PausedWindow lesson;
         row.setUp(lesson);
         QApplication::processEvents();
         TForm1& form = *lesson.form;
         ASSERT_EQ(lesson.window->devicePixelRatio(), scaleFactor()) << row.what;
-        const int zoom = form.zoom();
+        const int zoom = form.lesson().zoom();
         const QImage picture = lesson.picture();
         EXPECT_EQ(picture.devicePixelRatio(), 1.0) << row.what;
         const Rect content = form.contentBounds();
@@ -164,7 +119,7 @@ TEST(Pictures, AreTheClientAreaAtItsZoomWhateverTheWindowShows)
                 if (!covered.contains(x, y) && scene.pixel(x, y) != core.pixel(x, y))
                     ++(names.contains(QPoint(x, y)) ? inside : outside);
         EXPECT_EQ(outside, 0) << row.what << ": pixels not the core's outside the names";
-        EXPECT_EQ(inside > 0, form.aidOn(Command::Labels)) << row.what << ": the names";
+        EXPECT_EQ(inside > 0, form.lesson().aidOn(Command::Labels)) << row.what << ": the names";
 
         if (form.Label2->Visible) {
             const QImage caption = partOf(picture, lesson, form.Label2);
@@ -185,7 +140,7 @@ TEST(Pictures, AreTheClientAreaAtItsZoomWhateverTheWindowShows)
 
 TEST(Pictures, CtrlCPutsThePictureOnTheClipboard)
 {
-    const Lesson lesson;
+    const PausedWindow lesson;
     lesson.press(Qt::Key_Plus, Qt::ControlModifier);
     lesson.press(Qt::Key_Right);
     QGuiApplication::clipboard()->clear();
@@ -217,11 +172,11 @@ TEST(Pictures, CtrlSWritesThePictureOfTheMomentWhereThePersonChose)
     for (const Row& row : rows) {
         const QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
-        Lesson lesson;
+        PausedWindow lesson;
         lesson.press(Qt::Key_Right);
         const QImage before = lesson.picture();
         lesson.answer = [&] {
-            lesson.form->perform(Command::Step);
+            lesson.form->lesson().perform(Command::Step);
             QApplication::processEvents();
             return row.answer.isEmpty() ? QString() : folder.filePath(row.answer);
         };
@@ -287,10 +242,10 @@ TEST(Pictures, SaveOffersThePicturesFolderAndTheStatesName)
             QDir().mkpath(pictures);
         else
             QDir(pictures).removeRecursively();
-        Lesson lesson;
+        PausedWindow lesson;
         lesson.press(Qt::Key_Right);
         if (row.english)
-            lesson.form->perform(Command::Language);
+            lesson.form->lesson().perform(Command::Language);
         lesson.press(Qt::Key_S, Qt::ControlModifier);
         ASSERT_EQ(lesson.asked.size(), 1u) << row.what;
         EXPECT_EQ(lesson.asked[0].suggested, row.suggested) << row.what;

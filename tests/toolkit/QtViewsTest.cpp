@@ -4,6 +4,7 @@
 // report, and closing the window while a timer runs; then the teaching
 // commands: keys through the form's table, the title, zoom, full screen, the
 // context menu, the help, and a touch on the selector.
+#include "ShownWindow.h"
 #include "qt/ClockDriver.h"
 #include "qt/Convert.h"
 #include "Enlarge.h"
@@ -35,15 +36,6 @@
 #include <vector>
 
 namespace {
-
-// Before the application starts: the offscreen platform gets a desktop's
-// screen (see CMakeLists.txt), unless another platform was asked for.
-[[maybe_unused]] const bool DesktopScreen = [] {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN);
-    return true;
-}();
 
 // The real main window, shown, with its change handler replaced by a probe.
 class ShownForm : public ::testing::Test {
@@ -262,7 +254,7 @@ TEST_F(Announced, EveryNameAndTheLocaleFollowTheLanguage)
     QWidget* scene = window->viewOf(m_form->Panel2);
     press(Qt::Key_Right);
     EXPECT_TRUE(QLocale().name().startsWith("cs")) << QLocale().name().toStdString();
-    ASSERT_TRUE(m_form->perform(Command::Language));
+    ASSERT_TRUE(m_form->lesson().perform(Command::Language));
     QApplication::processEvents();
     EXPECT_TRUE(QLocale().name().startsWith("en")) << QLocale().name().toStdString();
     EXPECT_EQ(face(selector())->text(QAccessible::Name), "Voltage selector");
@@ -273,7 +265,7 @@ TEST_F(Announced, EveryNameAndTheLocaleFollowTheLanguage)
     EXPECT_TRUE(face(scene)->text(QAccessible::Description).startsWith("0.2 V, forward bias"));
     press(Qt::Key_Right);
     EXPECT_EQ(face(label)->text(QAccessible::Name), "Voltage: 0.4V");
-    m_form->perform(Command::Pause);
+    m_form->lesson().perform(Command::Pause);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Skrzevid – paused"));
 }
 
@@ -284,7 +276,7 @@ TEST_F(Announced, EveryReadOutFitsThePanel)
     QWidget* label = window->viewOf(m_form->Label1);
     const QWidget* panel = window->viewOf(m_form->Panel1);
     std::set<QString> texts;
-    for (std::size_t language = 0; language < m_form->Languages.size(); ++language) {
+    for (std::size_t language = 0; language < m_form->lesson().Languages.all.size(); ++language) {
         for (int position = -1; position <= 3; ++position) {
             m_form->ScrollBar1->Position = position;
             const QRect shown = label->geometry();
@@ -293,9 +285,9 @@ TEST_F(Announced, EveryReadOutFitsThePanel)
             EXPECT_LE(shown.right(), panel->width() - 3) << m_form->Label1->Caption.get();
             EXPECT_LE(shown.bottom(), selector()->geometry().top()) << m_form->Label1->Caption.get();
         }
-        m_form->perform(Command::Language);
+        m_form->lesson().perform(Command::Language);
     }
-    EXPECT_EQ(texts.size(), 5 * m_form->Languages.size());
+    EXPECT_EQ(texts.size(), 5 * m_form->lesson().Languages.all.size());
 }
 
 TEST_F(ShownForm, NothingButTheSelectorTakesTheFocusAndTabKeepsIt)
@@ -412,39 +404,7 @@ TEST(FormWindow, ClosingTheWindowWhileATimerRunsEndsTheLoop)
 
 namespace {
 
-// The real main window as the program starts it, for one row of a table.
-struct Program {
-    Program()
-        : form(std::make_unique<TForm1>())
-    {
-        Form1 = form.get();
-        form->create();
-        window = std::make_unique<FormWindow>(*form);
-        window->show();
-        QApplication::processEvents();
-    }
-    ~Program()
-    {
-        window.reset();
-        Form1 = nullptr;
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    [[nodiscard]] QWidget* selector() const { return window->viewOf(form->ScrollBar1); }
-    // A key as the keyboard sends it: to whatever has the focus.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
-        QApplication::processEvents();
-    }
-    [[nodiscard]] QString title() const { return window->windowTitle(); }
-    [[nodiscard]] static QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<FormWindow> window;
-};
+using Program = ShownWindow;
 
 constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
 
@@ -509,7 +469,7 @@ TEST(Commands, AHeldKeyTogglesOnceAndZoomsOn)
     hold(Qt::Key_Space, Qt::NoModifier, 3);
     EXPECT_TRUE(program.form->clock().paused());
     hold(Qt::Key_Plus, Qt::ControlModifier, 1);
-    EXPECT_EQ(program.form->zoom(), 3);
+    EXPECT_EQ(program.form->lesson().zoom(), 3);
 }
 
 TEST(Commands, KeysReachTheFormThroughTheWindow)
@@ -543,7 +503,7 @@ TEST(Commands, KeysReachTheFormThroughTheWindow)
         program.press(row.key, row.modifiers);
         EXPECT_EQ(program.form->ScrollBar1->Position, row.position) << row.what;
         EXPECT_EQ(program.title(), QString::fromUtf8(row.title)) << row.what;
-        EXPECT_EQ(program.form->zoom(), row.zoom) << row.what;
+        EXPECT_EQ(program.form->lesson().zoom(), row.zoom) << row.what;
         // A screen reader hears the state in the frame's name.
         EXPECT_EQ(QAccessible::queryAccessibleInterface(program.window.get())->text(QAccessible::Name),
                   program.title())
@@ -571,7 +531,7 @@ TEST(Commands, ZoomEnlargesEveryPixelAndTheWindow)
     const Program program;
     for (const Row& row : rows) {
         program.press(row.key, Qt::ControlModifier);
-        ASSERT_EQ(program.form->zoom(), row.zoom);
+        ASSERT_EQ(program.form->lesson().zoom(), row.zoom);
         EXPECT_EQ(program.window->widget()->size(), QSize(873, 489) * row.zoom);
         EXPECT_EQ(program.window->size(), row.client) << "zoom " << row.zoom;
         if (!row.scrollBars) {
@@ -621,14 +581,14 @@ TEST(Commands, FullScreenCentresTheLargestZoomAndEscapeReturnsToTheWindow)
     const QRect before = program.window->geometry();
     program.press(Qt::Key_F11);
     EXPECT_TRUE(program.window->isFullScreen());
-    EXPECT_EQ(program.form->zoom(), 2);  // 1920 x 1080 holds two of 873 x 489
+    EXPECT_EQ(program.form->lesson().zoom(), 2);  // 1920 x 1080 holds two of 873 x 489
     EXPECT_EQ(program.window->widget()->geometry(), QRect(QPoint(87, 51), QSize(1746, 978)));
     program.press(Qt::Key_Escape);
     EXPECT_FALSE(program.window->isFullScreen());
     EXPECT_EQ(program.window->geometry(), before);
     EXPECT_EQ(program.window->widget()->geometry(), QRect(0, 0, 1746, 978));
     program.press(Qt::Key_Escape);  // in the window it is nobody's
-    EXPECT_FALSE(program.form->fullScreen());
+    EXPECT_FALSE(program.form->lesson().fullScreen());
 }
 
 TEST(Commands, MenuListsTheRowsAndPerformsThem)
@@ -665,10 +625,10 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
     QMenu* languages = menu->actions().back()->menu();
     ASSERT_NE(languages, nullptr);
     EXPECT_EQ(menu->actions().back()->text(), "Jazyk");
-    ASSERT_EQ(languages->actions().size(), static_cast<qsizetype>(program.form->Languages.size()));
+    ASSERT_EQ(languages->actions().size(), static_cast<qsizetype>(program.form->lesson().Languages.all.size()));
     for (int i = 0; i < languages->actions().size(); ++i) {
         const QAction* item = languages->actions()[i];
-        EXPECT_EQ(item->text().toStdString(), program.form->Languages[static_cast<std::size_t>(i)].name);
+        EXPECT_EQ(item->text().toStdString(), program.form->lesson().Languages.all[static_cast<std::size_t>(i)].name);
         EXPECT_TRUE(item->isCheckable());
         EXPECT_EQ(item->isChecked(), i == 0);
         ASSERT_NE(item->actionGroup(), nullptr);
@@ -716,14 +676,14 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
     EXPECT_TRUE(program.form->clock().paused());
     EXPECT_EQ(Program::openMenu()->actions()[0]->text(), QString::fromUtf8("Pokračovat\tMezerník"));
     choose(3);
-    EXPECT_EQ(program.form->zoom(), 2);
+    EXPECT_EQ(program.form->lesson().zoom(), 2);
     EXPECT_TRUE(Program::openMenu()->actions()[4]->isEnabled());
     choose(7);
-    EXPECT_TRUE(program.form->aidOn(Command::Labels));
+    EXPECT_TRUE(program.form->lesson().aidOn(Command::Labels));
     EXPECT_TRUE(Program::openMenu()->actions()[7]->isChecked());
     Program::openMenu()->actions()[13]->menu()->actions()[1]->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(program.form->language().code, "en");
+    EXPECT_EQ(program.form->lesson().language().code, "en");
     program.press(Qt::Key_Menu);
     EXPECT_EQ(Program::openMenu()->actions()[0]->text(), QString::fromUtf8("Resume\tSpace"));
     EXPECT_EQ(Program::openMenu()->actions()[10]->text(), QString::fromUtf8("Copy picture\tCtrl+C"));
@@ -768,7 +728,7 @@ TEST(Commands, HelpOpensReadableAndClosesWithEscape)
         HelpDialog* help = program.window->help();
         ASSERT_NE(help, nullptr);
         EXPECT_TRUE(help->isVisible());
-        EXPECT_TRUE(program.form->helpShown());
+        EXPECT_TRUE(program.form->lesson().helpShown());
         EXPECT_EQ(help->windowTitle(), QString::fromUtf8("Nápověda"));
         EXPECT_EQ(QApplication::focusWidget(), help->closeButton());
         EXPECT_EQ(help->closeButton()->text(), QString::fromUtf8("Zavřít"));
@@ -785,7 +745,7 @@ TEST(Commands, HelpOpensReadableAndClosesWithEscape)
 
         program.press(Qt::Key_Escape);
         EXPECT_EQ(program.window->help(), nullptr);
-        EXPECT_FALSE(program.form->helpShown());
+        EXPECT_FALSE(program.form->lesson().helpShown());
         EXPECT_EQ(program.window->focusWidget(), program.selector());
         program.press(Qt::Key_Right);
         EXPECT_EQ(program.form->ScrollBar1->Position, 1);

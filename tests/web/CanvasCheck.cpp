@@ -300,7 +300,7 @@ Found search(const std::vector<Step>& steps, const std::vector<Command>& aids,
         Form1 = form.get();
         form->create();
         for (const Command aid : aids)
-            form->perform(aid);
+            form->lesson().perform(aid);
         Timer* timer = nullptr;
         for (int i = 0; i <= last; ++i) {
             form->ScrollBar1->Position = steps[i].position;

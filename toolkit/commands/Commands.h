@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,7 @@ struct CommandText {
     std::string ariaKeys;     // the same keys as aria-keyshortcuts writes them
     std::string help;         // what it does, for the help
     // What the voice says once it is done ("pozastaveno"); for a toggle,
-    // once it is on, and `saidOff` once it is off. A "{}" stands for the
+    // once it is on, and `saidOff` once it is off. "{zoom}" stands for the
     // zoom. Empty: nothing.
     std::string said = {};
     std::string saidOff = {};
@@ -60,8 +61,8 @@ struct CommandTexts {
     std::string noVoiceTitle;
     std::string noVoiceNotice;
     // A line under the form: a parameter of the page's address that could
-    // not be used ("{}" stands for it), and a picture the browser kept
-    // from the clipboard.
+    // not be used ("{parameter}" stands for it), and a picture the browser
+    // kept from the clipboard.
     std::string badParameterNotice;
     std::string pictureNotCopiedNotice;
     std::string toolbarName;            // for screen readers
@@ -73,4 +74,11 @@ struct CommandTexts {
     std::vector<std::pair<std::string, std::string>> selectorKeys;
     // The keys that open the menu, where a front end has one.
     std::pair<std::string, std::string> menuKeys;
+
+    // The row of a command that menus list; null for one they do not.
+    [[nodiscard]] const CommandText* of(Command command) const;
 };
+
+// `text` with "{name}" filled in with `value`, wherever it stands, as the
+// catalogues write their fill-ins ("Zvětšení {zoom}").
+[[nodiscard]] std::string fillIn(std::string text, std::string_view name, std::string_view value);

@@ -1,7 +1,8 @@
-// The create event and the content size of a form.
+// The create event, the content size and the keys of a form.
 #include "Form.h"
 
 #include <cassert>
+#include <variant>
 
 void Form::create()
 {
@@ -19,4 +20,18 @@ Rect Form::contentBounds() const
             content = content.united(control->bounds());
     }
     return content;
+}
+
+bool Form::keyPress(const KeyPress& press)
+{
+    const auto action = actionFor(press);
+    if (!action)
+        return false;
+    if (const auto* key = std::get_if<NavigationKey>(&*action)) {
+        if (!ActiveControl)
+            return false;
+        ActiveControl->navigate(*key);
+        return true;  // also at an end, where it changes nothing
+    }
+    return m_lesson.commandKey(std::get<Command>(*action), press.repeat);
 }

@@ -1,4 +1,4 @@
-// Process set-up, the event loop and the default error report.
+// Process set-up, the start and the event loop.
 #include "qt/Application.h"
 
 #include "qt/CommandLine.h"
@@ -7,17 +7,11 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QMessageBox>
-#include <QMetaObject>
-#include <QSettings>
-#include <cassert>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <mutex>
-#include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 #include <vector>
 
 namespace {
@@ -80,7 +74,7 @@ private:
     {
         if (type == QtFatalMsg) {
             // Only the platform can fail fatally while the application starts.
-            const std::string sentence = "Skrzevid needs a graphical desktop, but could not open "
+            const std::string sentence = s_program + " needs a graphical desktop, but could not open "
                                          "a window with the display settings it was given ("
                 + displaySettings() + ").\n";
             std::fputs(sentence.c_str(), stderr);
@@ -96,6 +90,10 @@ private:
         s_held.push_back({type, context.category ? context.category : "", text});
     }
 
+public:
+    static inline std::string s_program;  // the name its sentence gives
+
+private:
     static inline QtMessageHandler s_previous = nullptr;
     static inline std::mutex s_mutex;
     static inline std::vector<Held> s_held;
@@ -116,61 +114,7 @@ QIcon iconFromFolder(const QString& folder)
     return icon;
 }
 
-// The person's own configuration (~/.config/skrzevid/skrzevid.conf).
-// Reading it writes nothing; only a setValue does, once it goes out of scope.
-QSettings userSettings()
-{
-    return QSettings(QStringLiteral("skrzevid"), QStringLiteral("skrzevid"));
-}
-
-const auto LanguageKey = QStringLiteral("language");
-
-// What the person chose at earlier starts; nothing where they never chose.
-Remembered remembered()
-{
-    const QSettings settings = userSettings();
-    Remembered kept{settings.value(LanguageKey).toString().toStdString(), {}};
-    for (const Aid& aid : Aids) {
-        const QVariant stored = settings.value(QString::fromLatin1(aid.name.data(), aid.name.size()));
-        kept.aids.push_back(stored.isValid() ? std::optional(stored.toBool()) : std::nullopt);
-    }
-    return kept;
-}
-
-void reportError(const QString& title, const QString& message)
-{
-    auto* box = new QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
-}
-
 } // namespace
-
-bool ReportingApplication::notify(QObject* receiver, QEvent* event)
-{
-    m_afterEvent.enter();
-    bool handled = true;
-    std::optional<QString> failure;
-    try {
-        handled = QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        failure = QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        failure = QStringLiteral("Unknown error.");
-    }
-    m_afterEvent.leave();
-    if (failure)
-        QMetaObject::invokeMethod(this, [this, message = *failure] { reportError(m_reportTitle, message); },
-                                  Qt::QueuedConnection);
-    return handled;
-}
-
-void ReportingApplication::afterEvent(std::function<void()> work)
-{
-    auto* app = dynamic_cast<ReportingApplication*>(QCoreApplication::instance());
-    assert(app && "the program's own application runs the event loop");
-    app->m_afterEvent.run(std::move(work));
-}
 
 void Application::useDevicePixels()
 {
@@ -185,17 +129,20 @@ void Application::useDevicePixels()
 }
 
 Application::Application(int& argc, char** argv, const ProgramInfo& program)
+    : m_choices(program.settingsName)
 {
     const CommandLine line = readCommandLine(argc, argv, program);
     m_asked = line.asked;
     if (!displayAvailable(line)) {
-        std::fputs("Skrzevid needs a graphical desktop, but no display was found "
-                   "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
+        std::fputs((program.name + " needs a graphical desktop, but no display was found "
+                                   "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n")
+                       .c_str(),
                    stderr);
         std::exit(EXIT_FAILURE);
     }
     useDevicePixels();
     {
+        PlatformStart::s_program = program.name;
         const PlatformStart start;
         m_qapp = std::make_unique<ReportingApplication>(argc, argv);
     }
@@ -213,13 +160,7 @@ int Application::run()
     // Not the application's display name, which Qt would add to every
     // window title that does not end with it ("Skrzevid – pozastaveno").
     m_qapp->setReportTitle(QString::fromStdString(form().Caption));
-    form().OnLanguageChosen = [](const std::string& code) {
-        userSettings().setValue(LanguageKey, QString::fromStdString(code));
-    };
-    form().OnAidChosen = [](const std::string& key, bool on) {
-        userSettings().setValue(QString::fromStdString(key), on);
-    };
-    form().start(m_asked, remembered());
+    form().lesson().start(m_asked, &m_choices);
     // The window shows the zoom and full screen the start asked for from
     // its first show.
     m_window = std::make_unique<FormWindow>(form());

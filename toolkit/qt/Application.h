@@ -7,17 +7,14 @@
 // the loop goes on.
 #pragma once
 
-#include "AfterEvent.h"
 #include "FormOwner.h"
 #include "qt/FormWindow.h"
+#include "qt/ReportingApplication.h"
+#include "qt/SettingsStore.h"
 #include "ProgramInfo.h"
 #include "StartOptions.h"
 
-#include <QApplication>
-#include <functional>
 #include <memory>
-
-class ReportingApplication;
 
 class Application : public FormOwner {
 public:
@@ -40,28 +37,7 @@ public:
 
 private:
     StartOptions m_asked;  // on the command line
+    SettingsStore m_choices;
     std::unique_ptr<ReportingApplication> m_qapp;
     std::unique_ptr<FormWindow> m_window;  // destroyed before the form it shows
-};
-
-// Qt's application with the default error report: Qt ends the event loop
-// when an exception leaves a slot, so it is caught here, where every event
-// passes, and reported once the current event is done. The same place runs
-// work that waits for the end of the event being handled.
-class ReportingApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    bool notify(QObject* receiver, QEvent* event) override;
-
-    // Runs `work` once the outermost event now being handled is done, or at
-    // once outside any event: a handler's many changes then reach Qt
-    // together, without a posted event of their own.
-    static void afterEvent(std::function<void()> work);
-
-    // The title of the error report's box; the program's name by default.
-    void setReportTitle(QString title) { m_reportTitle = std::move(title); }
-
-private:
-    AfterEvent m_afterEvent;
-    QString m_reportTitle = applicationName();
 };

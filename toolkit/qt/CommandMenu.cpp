@@ -1,13 +1,13 @@
-// The items of the command menu, from the form's rows.
+// The items of the command menu, from the lesson's rows.
 #include "qt/CommandMenu.h"
 
 #include "qt/CommandMenuItem.h"
 
 #include <QActionGroup>
 
-CommandMenu::CommandMenu(Form& form, QWidget* parent)
+CommandMenu::CommandMenu(Lesson& lesson, QWidget* parent)
     : QMenu(parent)
-    , m_form(form)
+    , m_lesson(lesson)
 {
 }
 
@@ -20,35 +20,35 @@ void CommandMenu::openAt(const QPoint& global)
 void CommandMenu::rebuild()
 {
     clear();
-    for (const CommandText& text : m_form.Texts.commands) {
-        if (!m_form.isOffered(text.command))
+    for (const CommandText& text : m_lesson.Texts.commands) {
+        if (!m_lesson.isOffered(text.command))
             continue;  // what this front end cannot do (a link to the view)
         if (text.command == Command::Language) {
             addLanguages(text);
             continue;
         }
-        auto* item = new CommandMenuItem(QString::fromStdString(m_form.label(text)),
+        auto* item = new CommandMenuItem(QString::fromStdString(m_lesson.label(text)),
                                          QString::fromStdString(text.keys), this);
         addAction(item);
-        item->setCheckable(Form::isCheckable(text));
-        item->setChecked(item->isCheckable() && m_form.isOn(text.command));
-        item->setEnabled(m_form.isEnabled(text.command));
+        item->setCheckable(Lesson::isCheckable(text));
+        item->setChecked(item->isCheckable() && m_lesson.isOn(text.command));
+        item->setEnabled(m_lesson.isEnabled(text.command));
         connect(item, &QAction::triggered, this,
-                [this, command = text.command] { m_form.perform(command); });
+                [this, command = text.command] { m_lesson.perform(command); });
     }
 }
 
 // Every language in its own words, as radio items; the one spoken checked.
 void CommandMenu::addLanguages(const CommandText& text)
 {
-    QMenu* languages = addMenu(QString::fromStdString(m_form.label(text)));
-    languages->setEnabled(m_form.isEnabled(text.command));
+    QMenu* languages = addMenu(QString::fromStdString(m_lesson.label(text)));
+    languages->setEnabled(m_lesson.isEnabled(text.command));
     auto* group = new QActionGroup(languages);
-    for (const LanguageName& language : m_form.Languages) {
+    for (const LanguageName& language : m_lesson.Languages.all) {
         QAction* item = languages->addAction(QString::fromStdString(language.name));
         item->setCheckable(true);
-        item->setChecked(language.code == m_form.language().code);
+        item->setChecked(language.code == m_lesson.language().code);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, code = language.code] { m_form.chooseLanguage(code); });
+        connect(item, &QAction::triggered, this, [this, code = language.code] { m_lesson.chooseLanguage(code); });
     }
 }

@@ -3,6 +3,7 @@
 // state of the whole window and hands it every key.
 #include "qt/FormWindow.h"
 
+#include "qt/ReportingApplication.h"
 #include "qt/accessibility/Accessibility.h"
 #include "qt/ClockDriver.h"
 #include "qt/CommandMenu.h"
@@ -40,17 +41,17 @@ public:
 
 } // namespace
 
-FormWindow::FormWindow(Form& form, VoiceOutput::Engine voices, PictureOutput::AskFile askFile)
+FormWindow::FormWindow(Form& form, Voice::Engine voices, PictureOutput::AskFile askFile)
     : m_form(form)
+    , m_lesson(form.lesson())
     , m_geometry(form, *this, [this](int zoom) { showZoom(zoom); })
     , m_content(new ClientArea)
-    , m_menu(new CommandMenu(form, this))
+    , m_menu(new CommandMenu(form.lesson(), this))
     , m_pictures(form, *m_content, *this, std::move(askFile))
-    , m_voice(form, std::move(voices))
 {
     installAccessibleFaces();
     followLanguage();
-    setWindowTitle(QString::fromStdString(form.title()));
+    setWindowTitle(QString::fromStdString(m_lesson.title()));
     setFrameShape(QFrame::NoFrame);
     // The keyboard belongs to the form's own controls: a click that brings
     // the window to the front, on the content or on a scroll bar of a small
@@ -75,9 +76,9 @@ FormWindow::FormWindow(Form& form, VoiceOutput::Engine voices, PictureOutput::As
 
     focusActiveControl();
     connect(m_menu, &QMenu::aboutToHide, this, [this] { focusActiveControl(); });
-    m_form.OnMenu = [this] { openMenuAtSelector(); };
-    m_form.OnCopyPicture = [this] { m_pictures.copy(); };
-    m_form.OnSavePicture = [this] {
+    m_lesson.OnMenu = [this] { openMenuAtSelector(); };
+    m_lesson.OnCopyPicture = [this] { m_pictures.copy(); };
+    m_lesson.OnSavePicture = [this] {
         m_pictures.save();
         activateWindow();
         focusActiveControl();
@@ -86,22 +87,22 @@ FormWindow::FormWindow(Form& form, VoiceOutput::Engine voices, PictureOutput::As
     m_geometry.placeFirst();
     // A desktop without a window manager neither frames nor activates a
     // window: full screen does not wait for that for long.
-    if (form.fullScreen())
+    if (m_lesson.fullScreen())
         QTimer::singleShot(1000, this, [this] {
             if (isVisible() && m_geometry.fitWhenFramed(true))
                 follow();
         });
 
-    m_form.Changed = [this] { follow(); };
-    m_voice.follow();  // asked for at start
+    m_lesson.Changed = [this] { follow(); };
+    m_lesson.voice().connect(std::move(voices), ReportingApplication::afterEvent);
 }
 
 FormWindow::~FormWindow()
 {
-    m_form.Changed = nullptr;
-    m_form.OnMenu = nullptr;
-    m_form.OnCopyPicture = nullptr;
-    m_form.OnSavePicture = nullptr;
+    m_lesson.Changed = nullptr;
+    m_lesson.OnMenu = nullptr;
+    m_lesson.OnCopyPicture = nullptr;
+    m_lesson.OnSavePicture = nullptr;
 }
 
 QWidget* FormWindow::viewOf(const Control* control) const
@@ -162,17 +163,16 @@ void FormWindow::realise(Control& control)
 void FormWindow::follow()
 {
     followLanguage();
-    setWindowTitle(QString::fromStdString(m_form.title()));
+    setWindowTitle(QString::fromStdString(m_lesson.title()));
     m_geometry.follow();
     followHelp();
-    m_voice.follow();
 }
 
 // Qt's default locale is the language the accessibility bus reports for
 // the program's objects.
 void FormWindow::followLanguage()
 {
-    const std::string& code = m_form.language().code;
+    const std::string& code = m_lesson.language().code;
     if (code == m_language)
         return;
     m_language = code;
@@ -191,18 +191,18 @@ void FormWindow::showZoom(int zoom)
 
 void FormWindow::followHelp()
 {
-    if (m_form.helpShown() == !m_help.isNull())
+    if (m_lesson.helpShown() == !m_help.isNull())
         return;
-    if (!m_form.helpShown()) {
+    if (!m_lesson.helpShown()) {
         m_help->reject();
         return;
     }
-    auto* dialog = new HelpDialog(m_form.help(), this);
+    auto* dialog = new HelpDialog(m_lesson.help(), this);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &QDialog::finished, this, [this, dialog] {
         m_help = nullptr;
         dialog->deleteLater();
-        m_form.closeHelp();
+        m_lesson.closeHelp();
         activateWindow();
         focusActiveControl();
     });

@@ -3,19 +3,21 @@
 // pixels. When the client area is smaller than the content the window shows
 // scroll bars; the content is never rescaled or moved but by the zoom.
 //
-// The window shows what the form decides of the whole window: its title,
-// zoom, full screen (WindowGeometry), context menu and help, as the start
-// asked from its first show (full screen once the desktop has framed the
-// window it returns to); it gives its voice what it says, and takes the
-// picture out (PictureOutput). Every key goes to the form's table of keys.
+// The window shows what the form's lesson decides of the whole window: its
+// title, zoom, full screen (WindowGeometry), context menu and help, as the
+// start asked from its first show (full screen once the desktop has framed
+// the window it returns to); it gives the lesson's voice the desktop's
+// speech, and takes the picture out (PictureOutput). Every key goes to the
+// form's table of keys.
 #pragma once
 
 #include "qt/accessibility/AccessibleView.h"
 #include "Form.h"
 #include "qt/HelpDialog.h"
 #include "qt/PictureOutput.h"
-#include "qt/VoiceOutput.h"
+#include "qt/SystemSpeaker.h"
 #include "qt/WindowGeometry.h"
+#include "Voice.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -29,7 +31,7 @@ class FormWindow : public QScrollArea, public AccessibleView {
 public:
     // `voices` starts a speech engine, once the voice is asked for;
     // `askFile` asks where a picture is saved.
-    explicit FormWindow(Form& form, VoiceOutput::Engine voices = systemVoices,
+    explicit FormWindow(Form& form, Voice::Engine voices = systemSpeaker,
                         PictureOutput::AskFile askFile = PictureOutput::askWithDialog);
     ~FormWindow() override;
 
@@ -58,6 +60,7 @@ private:
     void focusActiveControl();
 
     Form& m_form;
+    Lesson& m_lesson;
     // Read by event(), which Qt calls as soon as the first child is added,
     // still inside the constructor: so it comes before any child.
     WindowGeometry m_geometry;
@@ -67,5 +70,4 @@ private:
     QPointer<HelpDialog> m_help;
     std::unordered_map<const Control*, ControlView*> m_views;
     std::string m_language = "-";  // as told to Qt; none yet
-    VoiceOutput m_voice;
 };

@@ -37,10 +37,8 @@ public:
 
 QString saveLabel(const Form& form)
 {
-    for (const CommandText& text : form.Texts.commands)
-        if (text.command == Command::SavePicture)
-            return QString::fromStdString(text.label);
-    return {};
+    const CommandText* save = form.lesson().Texts.of(Command::SavePicture);
+    return save ? QString::fromStdString(save->label) : QString();
 }
 
 } // namespace
@@ -98,7 +96,7 @@ QString PictureOutput::suggestedFile() const
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QString::fromStdString(m_form.PictureFile));
+    return QDir(folder).filePath(QString::fromStdString(m_form.lesson().PictureFile));
 }
 
 QString PictureOutput::askWithDialog(QWidget* parent, const QString& title, const QString& suggested)

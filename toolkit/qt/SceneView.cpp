@@ -1,7 +1,7 @@
 // Dirty-rectangle repainting of a scene panel.
 #include "qt/SceneView.h"
 
-#include "qt/Application.h"
+#include "qt/ReportingApplication.h"
 #include "qt/Convert.h"
 #include "Enlarge.h"
 

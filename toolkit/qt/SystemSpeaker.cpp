@@ -1,7 +1,23 @@
 // Choosing the system's voice by language, and speaking with it.
 #include "qt/SystemSpeaker.h"
 
+#include <QTextToSpeech>
 #include <QVoice>
+
+namespace {
+
+class SystemSpeaker : public Speaker {
+public:
+    SystemSpeaker();
+    ~SystemSpeaker() override;
+
+    Answer speakIn(const std::string& language) override;
+    void say(const std::string& text) override;
+    void stop() override;
+
+private:
+    QTextToSpeech m_engine;
+};
 
 SystemSpeaker::SystemSpeaker()
 {
@@ -21,27 +37,27 @@ SystemSpeaker::~SystemSpeaker()
 // Only a locale the engine offers is set: asked for one it lacks, the
 // engine keeps its locale but may pass the wrong language on to the
 // speech server, which then reads the next text in that language's voice.
-bool SystemSpeaker::speakIn(const std::string& language)
+Speaker::Answer SystemSpeaker::speakIn(const std::string& language)
 {
     const QLocale::Language wanted = QLocale(QString::fromStdString(language)).language();
     if (wanted == QLocale::C || wanted == QLocale::AnyLanguage)
-        return false;
+        return Answer::No;
     for (const QLocale& locale : m_engine.availableLocales()) {
         if (locale.language() != wanted)
             continue;
         if (m_engine.locale() != locale)
             m_engine.setLocale(locale);
         if (m_engine.voice().locale().language() == wanted)
-            return true;
+            return Answer::Yes;
         for (const QVoice& voice : m_engine.availableVoices()) {
             if (voice.locale().language() == wanted) {
                 m_engine.setVoice(voice);
-                return true;
+                return Answer::Yes;
             }
         }
-        return false;
+        return Answer::No;
     }
-    return false;
+    return Answer::No;
 }
 
 // The engine cuts off what it says for a new text.
@@ -53,4 +69,11 @@ void SystemSpeaker::say(const std::string& text)
 void SystemSpeaker::stop()
 {
     m_engine.stop();
+}
+
+} // namespace
+
+std::unique_ptr<Speaker> systemSpeaker()
+{
+    return std::make_unique<SystemSpeaker>();
 }

@@ -1,22 +1,12 @@
-// The system's speech, through Qt's TextToSpeech: on Linux its plugin for
+// The desktop's speech, through Qt's TextToSpeech: on Linux its plugin for
 // speech-dispatcher, where it is installed. A voice is chosen by its
 // language alone; with no engine, or no voice for the language, the
 // speaker says it has none.
 #pragma once
 
-#include "qt/Speaker.h"
+#include "Speaker.h"
 
-#include <QTextToSpeech>
+#include <memory>
 
-class SystemSpeaker : public Speaker {
-public:
-    SystemSpeaker();
-    ~SystemSpeaker() override;
-
-    bool speakIn(const std::string& language) override;
-    void say(const std::string& text) override;
-    void stop() override;
-
-private:
-    QTextToSpeech m_engine;
-};
+// A new engine, for the voice to start when it is first asked for.
+[[nodiscard]] std::unique_ptr<Speaker> systemSpeaker();

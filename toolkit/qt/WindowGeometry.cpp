@@ -17,7 +17,7 @@ WindowGeometry::WindowGeometry(Form& form, QScrollArea& window, std::function<vo
 
 void WindowGeometry::showFirstZoom()
 {
-    showZoom(m_form.fullScreen() ? m_form.view().zoom : m_form.zoom());
+    showZoom(m_form.lesson().fullScreen() ? m_form.lesson().view().zoom : m_form.lesson().zoom());
 }
 
 // The client area is exactly the content, at the zoom the start asked for,
@@ -34,12 +34,12 @@ void WindowGeometry::placeFirst()
 // shown or hidden) is fitted as a new zoom is: the window takes its size.
 void WindowGeometry::follow()
 {
-    if (m_form.fullScreen() && !m_fullScreen)
+    if (m_form.lesson().fullScreen() && !m_fullScreen)
         tellScreenSize();
-    if (m_form.fullScreen() != m_fullScreen) {
+    if (m_form.lesson().fullScreen() != m_fullScreen) {
         showFullScreenAsTheFormSays();
-    } else if (m_form.zoom() != m_zoom || m_form.contentBounds() != m_shownContent) {
-        showZoom(m_form.zoom());
+    } else if (m_form.lesson().zoom() != m_zoom || m_form.contentBounds() != m_shownContent) {
+        showZoom(m_form.lesson().zoom());
         if (!m_fullScreen)
             fitWindow();
     }
@@ -95,13 +95,13 @@ QPoint WindowGeometry::insideRoom(const QRect& outer, const QRect& room)
 // changed meanwhile (resized()).
 void WindowGeometry::showFullScreenAsTheFormSays()
 {
-    m_fullScreen = m_form.fullScreen();
+    m_fullScreen = m_form.lesson().fullScreen();
     if (m_fullScreen) {
         m_windowContent = m_shownContent;
         m_windowClient = m_window.geometry();
         m_windowFrame = m_window.frameGeometry();
     }
-    showZoom(m_form.zoom());
+    showZoom(m_form.lesson().zoom());
     m_fitWhenRestored = !m_fullScreen && m_shownContent != m_windowContent;
     m_window.setAlignment(m_fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     if (m_fullScreen)
@@ -114,7 +114,7 @@ void WindowGeometry::showFullScreenAsTheFormSays()
 void WindowGeometry::tellScreenSize()
 {
     const QSize size = m_window.screen()->geometry().size();
-    m_form.setScreenSize(size.width(), size.height());
+    m_form.lesson().setScreenSize(size.width(), size.height());
 }
 
 void WindowGeometry::screenChanged()
@@ -127,7 +127,7 @@ void WindowGeometry::screenChanged()
 void WindowGeometry::stateChanged()
 {
     if (m_fullScreen && !(m_window.windowState() & Qt::WindowFullScreen))
-        m_form.setFullScreen(false);
+        m_form.lesson().setFullScreen(false);
 }
 
 // Out of full screen, the desktop gives the window back its old size,

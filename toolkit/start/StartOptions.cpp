@@ -3,45 +3,32 @@
 #include "StartOptions.h"
 
 #include "Aids.h"
+#include "Commands.h"
 #include "DecimalText.h"
+#include "OptionTable.h"
 
 #include <algorithm>
-#include <cassert>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
-namespace {
-
-enum class Takes { Nothing, Value };
-enum class Where { Both, CommandLine };
-
-// What an option does with its value, or a flag with its yes or no; a
-// problem's message where it cannot.
-using Apply = std::optional<std::string> (*)(StartOptions&, std::string_view value, bool on, const ProgramInfo&);
-
-struct Option {
-    std::string name;
-    char shortName;  // '\0': none
-    Takes takes;
-    Where where;
-    Apply apply;
-};
-
-std::string oneOf(const std::vector<std::string>& choices, const char* last)
+std::string oneOf(const std::vector<std::string>& choices, std::string_view last)
 {
     std::string text;
     for (std::size_t i = 0; i < choices.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == choices.size() ? std::string(" ") + last + " " : ", ") + choices[i];
+        text += (i == 0 ? "" : i + 1 == choices.size() ? " " + std::string(last) + " " : ", ") + choices[i];
     return text;
 }
 
-std::string joined(const std::vector<std::string>& choices, const char* separator)
+std::string joined(const std::vector<std::string>& choices, std::string_view separator)
 {
     std::string text;
     for (const std::string& choice : choices)
-        text += (text.empty() ? "" : separator) + choice;
+        text += (text.empty() ? "" : std::string(separator)) + choice;
     return text;
 }
+
+namespace {
 
 std::vector<std::string> valueTexts(const ProgramInfo& program)
 {
@@ -51,38 +38,40 @@ std::vector<std::string> valueTexts(const ProgramInfo& program)
     return texts;
 }
 
-// A decimal with a point or a comma, and a minus sign as typed or as set.
+// Digits only, none of a sign, as std::from_chars reads them.
+std::optional<unsigned long long> digits(std::string_view text)
+{
+    unsigned long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A decimal with a point or a comma, and a minus sign as typed or as set:
+// "-0.1", "0,2", "−0,1", ".4", "2". Without the locale's decimal sign,
+// which a desktop may have set to either.
 std::optional<double> decimal(std::string_view text)
 {
     bool negative = false;
-    if (text.starts_with("-")) {
-        negative = true;
-        text.remove_prefix(1);
-    } else if (text.starts_with("\u2212")) {
-        negative = true;
-        text.remove_prefix(std::string_view("\u2212").size());
-    }
-    double whole = 0;
-    double fraction = 0;
-    double scale = 1;
-    bool digits = false;
-    bool afterPoint = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            digits = true;
-            if (afterPoint)
-                fraction += (c - '0') * (scale /= 10);
-            else
-                whole = whole * 10 + (c - '0');
-        } else if ((c == '.' || c == ',') && !afterPoint) {
-            afterPoint = true;
-        } else {
-            return std::nullopt;
+    for (const std::string_view minus : {"-", "\u2212"}) {
+        if (text.starts_with(minus)) {
+            negative = true;
+            text.remove_prefix(minus.size());
+            break;
         }
     }
-    if (!digits)
+    const auto point = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    if ((whole.empty() && fraction.empty()) || fraction.size() > 18)
         return std::nullopt;
-    const double value = whole + fraction;
+    const auto wholeValue = whole.empty() ? std::optional(0ull) : digits(whole);
+    const auto fractionValue = fraction.empty() ? std::optional(0ull) : digits(fraction);
+    if (!wholeValue || !fractionValue)
+        return std::nullopt;
+    const double value = static_cast<double>(*wholeValue)
+        + static_cast<double>(*fractionValue) / std::pow(10.0, static_cast<double>(fraction.size()));
     return negative ? -value : value;
 }
 
@@ -124,7 +113,7 @@ std::optional<std::string> applyFlag(StartOptions& options, std::string_view, bo
     return std::nullopt;
 }
 
-// The aids asked for stay in the form's order, whatever the order asked in.
+// The aids asked for stay in the order of Aids, whatever the order asked in.
 template <Command aid>
 std::optional<std::string> applyAid(StartOptions& options, std::string_view, bool on, const ProgramInfo&)
 {
@@ -137,70 +126,23 @@ std::optional<std::string> applyAid(StartOptions& options, std::string_view, boo
     return std::nullopt;
 }
 
-// In the order --help lists them. The selector's value is named by the program.
-std::vector<Option> options(const ProgramInfo& program)
+template <Command aid>
+Option aidOption()
 {
-    return {
-        {"help", 'h', Takes::Nothing, Where::CommandLine, applyFlag<&StartOptions::help>},
-        {"version", 'v', Takes::Nothing, Where::CommandLine, applyFlag<&StartOptions::version>},
-        {"lang", '\0', Takes::Value, Where::Both, applyLanguage},
-        {program.valueName, '\0', Takes::Value, Where::Both, applyValue},
-        {"paused", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::paused>},
-        {"slow", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::slow>},
-        {"zoom", '\0', Takes::Value, Where::Both, applyZoom},
-        {"fullscreen", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::fullScreen>},
-        {std::string(aidOf(Command::Labels)->name), '\0', Takes::Nothing, Where::Both, applyAid<Command::Labels>},
-        {std::string(aidOf(Command::Caption)->name), '\0', Takes::Nothing, Where::Both, applyAid<Command::Caption>},
-        {std::string(aidOf(Command::Voice)->name), '\0', Takes::Nothing, Where::Both, applyAid<Command::Voice>},
-    };
+    const Aid& row = *aidOf(aid);
+    return {std::string(row.name), '\0', Takes::Nothing, Where::Both, applyAid<aid>, "",
+            std::string(row.help) + " The choice is kept for the next start.", ""};
 }
 
 std::optional<Option> find(std::string_view name, const ProgramInfo& program, Where where)
 {
-    for (const Option& option : options(program)) {
+    for (const Option& option : optionTable(program)) {
         if (option.where == Where::CommandLine && where != Where::CommandLine)
             continue;
         if (option.name == name || (name.size() == 1 && option.shortName != '\0' && name[0] == option.shortName))
             return option;
     }
     return std::nullopt;
-}
-
-// What each option is for, and the name of its value, for --help.
-struct Help {
-    std::string value;
-    std::string what;
-};
-
-Help helpOf(const Option& option, const ProgramInfo& program)
-{
-    const std::string kept = " The choice is kept for the next start.";
-    const std::string_view name = option.name;
-    if (name == "help")
-        return {"", "Shows these options."};
-    if (name == "version")
-        return {"", "Shows the program's version."};
-    if (name == "lang")
-        return {"language", "The language of the program's texts: " + oneOf(program.languages, "or") + " ("
-                                + program.languages.front() + " unless chosen)." + kept};
-    if (name == "paused")
-        return {"", "Opens paused, on the first picture of the " + program.valueName + "'s animation."};
-    if (name == "slow")
-        return {"", "Opens in slow motion, four times slower."};
-    if (name == "zoom")
-        return {"factor", "Opens enlarged, every pixel a block of 1 to " + std::to_string(MaxZoom)
-                              + " screen pixels across."};
-    if (name == "fullscreen")
-        return {"", "Opens in full screen."};
-    if (name == "labels")
-        return {"", "Names the lines and the junction on the picture, with a legend." + kept};
-    if (name == "caption")
-        return {"", "Writes below the picture what it shows." + kept};
-    if (name == "voice")
-        return {"", "Reads out the voltage and what the picture shows, where the system has a voice for "
-                    "the language." + kept};
-    return {program.valueName, "Opens at this " + program.valueName + ": " + oneOf(valueTexts(program), "or")
-                                   + ", with a decimal point or comma."};
 }
 
 // A flag's value in an address: none, or one that says yes or no.
@@ -214,6 +156,39 @@ std::optional<bool> flagValue(const std::optional<std::string>& value)
 }
 
 } // namespace
+
+// The selector's value is named by the program.
+std::vector<Option> optionTable(const ProgramInfo& program)
+{
+    const std::string kept = " The choice is kept for the next start.";
+    const std::string zooms = "1-" + std::to_string(MaxZoom);
+    return {
+        {"help", 'h', Takes::Nothing, Where::CommandLine, applyFlag<&StartOptions::help>, "", "Shows these options.",
+         ""},
+        {"version", 'v', Takes::Nothing, Where::CommandLine, applyFlag<&StartOptions::version>, "",
+         "Shows the program's version.", ""},
+        {"lang", '\0', Takes::Value, Where::Both, applyLanguage, "language",
+         "The language of the program's texts: " + oneOf(program.languages, "or") + " ("
+             + (program.languages.empty() ? "" : program.languages.front()) + " unless chosen)." + kept,
+         joined(program.languages, "|")},
+        {program.valueName, '\0', Takes::Value, Where::Both, applyValue, program.valueName,
+         "Opens at this " + program.valueName + ": " + oneOf(valueTexts(program), "or")
+             + ", with a decimal point or comma.",
+         joined(valueTexts(program), "|")},
+        {"paused", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::paused>, "",
+         "Opens paused, on the first picture of the " + program.valueName + "'s animation.", ""},
+        {"slow", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::slow>, "",
+         "Opens in slow motion, four times slower.", ""},
+        {"zoom", '\0', Takes::Value, Where::Both, applyZoom, "factor",
+         "Opens enlarged, every pixel a block of 1 to " + std::to_string(MaxZoom) + " screen pixels across.",
+         zooms},
+        {"fullscreen", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::fullScreen>, "",
+         "Opens in full screen.", ""},
+        aidOption<Command::Labels>(),
+        aidOption<Command::Caption>(),
+        aidOption<Command::Voice>(),
+    };
+}
 
 std::string valueText(double value)
 {
@@ -285,69 +260,6 @@ StartRequest readAddress(const std::vector<AddressParameter>& parameters, const 
         }
     }
     return request;
-}
-
-std::string commandLineHelp(const ProgramInfo& program, const std::string& invokedAs)
-{
-    constexpr std::size_t Width = 79;
-    std::vector<std::pair<std::string, std::string>> rows;
-    std::size_t column = 0;
-    for (const Option& option : options(program)) {
-        const Help help = helpOf(option, program);
-        std::string left = option.shortName != '\0' ? std::string("-") + option.shortName + ", " : "";
-        left += "--" + option.name;
-        if (!help.value.empty())
-            left += " <" + help.value + ">";
-        column = std::max(column, left.size());
-        rows.emplace_back(left, help.what);
-    }
-    column += 4;  // two to the left, two between
-    std::string text = "Usage: " + invokedAs + " [options]\n" + program.name + " shows a tunnel diode at "
-        + std::to_string(program.values.size()) + " bias voltages.\n\nOptions:\n";
-    for (const auto& [left, what] : rows) {
-        std::string line = "  " + left + std::string(column - 2 - left.size(), ' ');
-        std::size_t start = 0;
-        // Words wrapped to the width, under the column.
-        while (start < what.size()) {
-            std::size_t end = std::min(what.size(), start + (Width - column));
-            if (end < what.size()) {
-                const std::size_t space = what.rfind(' ', end);
-                if (space != std::string::npos && space > start)
-                    end = space;
-            }
-            line += what.substr(start, end - start) + "\n";
-            start = end + (end < what.size() && what[end] == ' ' ? 1 : 0);
-            if (start < what.size())
-                line += std::string(column, ' ');
-        }
-        text += line;
-    }
-    return text;
-}
-
-std::string commandLineProblem(const ProgramInfo& program, const OptionProblem& problem)
-{
-    std::string message = problem.message;
-    if (!message.empty() && message.back() == '.')
-        message.pop_back();
-    // What a start may ask first, then --help and --version.
-    std::vector<Option> listed = options(program);
-    std::stable_partition(listed.begin(), listed.end(),
-                          [](const Option& option) { return option.where == Where::Both; });
-    std::string all;
-    for (const Option& option : listed) {
-        std::string one = "--" + option.name;
-        if (option.apply == applyLanguage)
-            one += " " + joined(program.languages, "|");
-        else if (option.apply == applyValue)
-            one += " " + joined(valueTexts(program), "|");
-        else if (option.apply == applyZoom)
-            one += " 1-" + std::to_string(MaxZoom);
-        all += (all.empty() ? "" : ", ") + one;
-    }
-    std::string name = program.name;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name + ": " + message + " (options: " + all + ")";
 }
 
 std::string addressQuery(const StartOptions& view, const ProgramInfo& program)

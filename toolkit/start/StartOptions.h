@@ -70,7 +70,8 @@ struct ForeignOption {
 using AddressParameter = std::pair<std::string, std::optional<std::string>>;
 [[nodiscard]] StartRequest readAddress(const std::vector<AddressParameter>& parameters, const ProgramInfo& program);
 
-// What --help prints; `invokedAs` is the program's name as it was started.
+// What --help prints (OptionsHelp.cpp); `invokedAs` is the program's name
+// as it was started.
 [[nodiscard]] std::string commandLineHelp(const ProgramInfo& program, const std::string& invokedAs);
 // The one line of a command line's problem: "skrzevid: The zoom is ... (options: ...)".
 [[nodiscard]] std::string commandLineProblem(const ProgramInfo& program, const OptionProblem& problem);

@@ -15,29 +15,6 @@
 
 namespace {
 
-// Where the page keeps a person's choices, for this address's origin:
-// "skrzevid.language", "skrzevid.labels".
-std::string storageKey(std::string_view name)
-{
-    return "skrzevid." + std::string(name);
-}
-
-std::string stored(std::string_view name)
-{
-    char text[16];
-    dom_stored(storageKey(name).c_str(), text, sizeof text);
-    return text;
-}
-
-// An aid as stored: "1" on, "0" off; anything else, or nothing, is no choice.
-std::optional<bool> storedAid(const Aid& aid)
-{
-    const std::string value = stored(aid.name);
-    if (value == "1" || value == "0")
-        return value == "1";
-    return std::nullopt;
-}
-
 std::optional<std::string> addressText(int index, int part)
 {
     const int length = dom_address_parameter_text(index, part, nullptr, 0);
@@ -71,6 +48,7 @@ bool modifier(std::string_view key)
 
 Application::Application(int&, char**, ProgramInfo program)
     : m_program(std::move(program))
+    , m_choices(m_program.settingsName)
 {
 }
 
@@ -93,21 +71,12 @@ void Application::start()
     // Asked for at once, full screen would be refused.
     const bool fullScreen = std::exchange(asked.fullScreen, false);
 
-    form().OnLanguageChosen = [](const std::string& code) {
-        dom_store(storageKey("language").c_str(), code.c_str());
-    };
-    form().OnAidChosen = [](const std::string& key, bool on) {
-        dom_store(storageKey(key).c_str(), on ? "1" : "0");
-    };
-    Remembered remembered{stored("language"), {}};
-    for (const Aid& aid : Aids)
-        remembered.aids.push_back(storedAid(aid));
-    form().start(asked, remembered);
-    form().noticeBadParameters(bad);
+    form().lesson().start(asked, &m_choices);
+    form().lesson().noticeBadParameters(bad);
 
     // The page's own address, without what it was opened with.
-    form().OnCopyLink = [this] {
-        dom_copy_link(("?" + addressQuery(form().view(), m_program)).c_str());
+    form().lesson().OnCopyLink = [this] {
+        dom_copy_link(("?" + addressQuery(form().lesson().view(), m_program)).c_str());
     };
     m_page = std::make_unique<FormPage>(form());
     if (fullScreen)
@@ -121,8 +90,8 @@ void Application::fullScreenAtFirstInput()
     const auto take = [this](bool wanted) {
         if (m_firstInput.empty())
             return;  // a click that a key already answered, in the same turn
-        if (wanted && !form().fullScreen())
-            form().setFullScreen(true);
+        if (wanted && !form().lesson().fullScreen())
+            form().lesson().setFullScreen(true);
         afterEvent([this] { m_firstInput.clear(); });
     };
     m_firstInput.emplace_back(DomDocument, "keydown", [take] {

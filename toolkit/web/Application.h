@@ -10,6 +10,7 @@
 #include "FormOwner.h"
 #include "web/FormPage.h"
 #include "web/Listener.h"
+#include "web/LocalStore.h"
 #include "ProgramInfo.h"
 
 #include <memory>
@@ -29,6 +30,7 @@ private:
     void fullScreenAtFirstInput();
 
     const ProgramInfo m_program;
+    LocalStore m_choices;
     std::unique_ptr<FormPage> m_page;
     std::vector<Listener> m_firstInput;  // until the first key or click
 };

@@ -5,6 +5,7 @@
 #include "web/FormPage.h"
 
 #include "ControlVisitor.h"
+#include "web/BrowserSpeaker.h"
 #include "web/Dom.h"
 #include "web/Events.h"
 #include "web/KeyNames.h"
@@ -28,10 +29,10 @@ std::string_view eventText(const char* field, char (&buffer)[N])
 
 FormPage::FormPage(Form& form)
     : m_form(form)
+    , m_lesson(form.lesson())
     , m_stage(dom_create("div", 0, "stage"))
     , m_frame(dom_create("div", m_stage, "frame"))
     , m_page(dom_create("div", m_frame, "form"))
-    , m_voice(form)
     , m_clock(form.clock())
 {
     // Shrunk to the form at the top left of the page; over the whole screen
@@ -45,7 +46,7 @@ FormPage::FormPage(Form& form)
                            + std::to_string(m_size.right()) + "px;height:" + std::to_string(m_size.bottom())
                            + "px;background:" + cssColour(form.Color) + ";image-rendering:pixelated;")
                               .c_str());
-    dom_set_zoom(m_page, form.zoom());
+    dom_set_zoom(m_page, m_lesson.zoom());
     dom_keep_focus(m_page);
     for (Control* control : form.controls())
         realise(*control);
@@ -53,9 +54,9 @@ FormPage::FormPage(Form& form)
         m_focus = it->second;
     // Offered before the toolbar and the help list what is offered.
     m_picture = std::make_unique<PictureCommands>(form, m_page);
-    m_notice = std::make_unique<NoticeElement>(form, 0, m_focus);
-    m_toolbar = std::make_unique<ToolbarElement>(form, 0, m_focus);
-    m_help = std::make_unique<HelpDialog>(form, 0, m_focus);
+    m_notice = std::make_unique<NoticeElement>(m_lesson, 0, m_focus);
+    m_toolbar = std::make_unique<ToolbarElement>(m_lesson, 0, m_focus);
+    m_help = std::make_unique<HelpDialog>(m_lesson, 0, m_focus);
 
     m_listeners.emplace_back(m_page, "keydown", [this] { return onKey(); });
     measureScreen();
@@ -69,15 +70,16 @@ FormPage::FormPage(Form& form)
     m_listeners.emplace_back(DomDocument, "fullscreenchange", [this] {
         measureScreen();
         if (!dom_is_full_screen(m_stage))
-            m_form.setFullScreen(false);
+            m_lesson.setFullScreen(false);
         scheduleFollow();
         return false;
     });
     m_listeners.emplace_back(DomDocument, "fullscreenerror", [this] {
-        m_form.setFullScreen(false);
+        m_lesson.setFullScreen(false);
         return false;
     });
-    m_form.Changed = [this] { scheduleFollow(); };
+    m_lesson.Changed = [this] { scheduleFollow(); };
+    m_lesson.voice().connect(browserSpeaker, afterEvent);
     follow();
     if (m_focus != DomBody)
         dom_focus(m_focus);
@@ -85,7 +87,7 @@ FormPage::FormPage(Form& form)
 
 FormPage::~FormPage()
 {
-    m_form.Changed = nullptr;
+    m_lesson.Changed = nullptr;
 }
 
 bool FormPage::onKey()
@@ -105,7 +107,7 @@ void FormPage::measureScreen()
     int width = 0;
     int height = 0;
     dom_screen_size(&width, &height);
-    m_form.setScreenSize(width, height);
+    m_lesson.setScreenSize(width, height);
 }
 
 // Once an event's changes are all in: a full-screen request still comes
@@ -122,18 +124,17 @@ void FormPage::follow()
 {
     m_followScheduled = false;
     followSize();
-    dom_set_title(m_form.title().c_str());
-    if (!m_form.language().code.empty())
-        dom_set_language(m_form.language().code.c_str());
-    dom_set_zoom(m_page, m_form.zoom());
-    if (!m_form.fullScreen())
+    dom_set_title(m_lesson.title().c_str());
+    if (!m_lesson.language().code.empty())
+        dom_set_language(m_lesson.language().code.c_str());
+    dom_set_zoom(m_page, m_lesson.zoom());
+    if (!m_lesson.fullScreen())
         dom_exit_full_screen(m_stage);
     else if (!dom_request_full_screen(m_stage))
-        m_form.setFullScreen(false);
+        m_lesson.setFullScreen(false);
     m_notice->follow();
     m_toolbar->follow();
     m_help->follow();
-    m_voice.follow();
 }
 
 // The box takes the form's new content size.

@@ -25,7 +25,6 @@
 #include "web/PictureCommands.h"
 #include "web/SceneCanvas.h"
 #include "web/ScrollBarElement.h"
-#include "web/Speaker.h"
 #include "web/ToolbarElement.h"
 
 #include <memory>
@@ -49,6 +48,7 @@ private:
     void follow();
 
     Form& m_form;
+    Lesson& m_lesson;
     int m_stage;  // holds the form's box; what fills the screen
     int m_frame;  // the form's box as large as it shows, around it
     int m_page;   // the form's box
@@ -62,7 +62,6 @@ private:
     std::unique_ptr<NoticeElement> m_notice;
     std::unique_ptr<ToolbarElement> m_toolbar;
     std::unique_ptr<HelpDialog> m_help;
-    Speaker m_voice;
     Rect m_size;  // the form's content as the box has it now
     bool m_followScheduled = false;
     std::vector<Listener> m_listeners;

@@ -7,8 +7,8 @@
 #include <cassert>
 #include <string>
 
-HelpDialog::HelpDialog(Form& form, int parent, int focus)
-    : m_form(form)
+HelpDialog::HelpDialog(Lesson& lesson, int parent, int focus)
+    : m_lesson(lesson)
     , m_dialog(dom_create("dialog", parent, "help"))
 {
     dom_set_style(m_dialog, "max-width:40em;font:16px sans-serif;");
@@ -23,7 +23,7 @@ HelpDialog::HelpDialog(Form& form, int parent, int focus)
     m_keysHeading = dom_create("h3", m_dialog, "");
     const int rows = dom_create("tbody", dom_create("table", m_dialog, ""), "");
     // Every language has the same rows: the keys are the same keys.
-    for (std::size_t i = 0; i < form.help().keys.size(); ++i) {
+    for (std::size_t i = 0; i < lesson.help().keys.size(); ++i) {
         const int row = dom_create("tr", rows, "");
         const int keysCell = dom_create("th", row, "");
         dom_set_attribute(keysCell, "scope", "row");
@@ -43,7 +43,7 @@ HelpDialog::HelpDialog(Form& form, int parent, int focus)
     m_listeners.emplace_back(m_dialog, "close", [this, focus] {
         if (dom_dialog_open(m_dialog))
             return false;
-        m_form.closeHelp();
+        m_lesson.closeHelp();
         dom_focus(focus);
         return false;
     });
@@ -51,11 +51,11 @@ HelpDialog::HelpDialog(Form& form, int parent, int focus)
 
 void HelpDialog::follow()
 {
-    if (!m_form.helpShown()) {
+    if (!m_lesson.helpShown()) {
         dom_close_dialog(m_dialog);
         return;
     }
-    const HelpContent help = m_form.help();
+    const HelpContent help = m_lesson.help();
     dom_set_text(m_title, help.title.c_str());
     dom_set_text(m_notice, help.notice.c_str());
     dom_set_flag(m_notice, "hidden", help.notice.empty());

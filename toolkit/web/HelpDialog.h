@@ -6,7 +6,7 @@
 // it is closed, and the keyboard focus goes back to the form's control.
 #pragma once
 
-#include "Form.h"
+#include "Lesson.h"
 #include "web/Listener.h"
 
 #include <utility>
@@ -15,7 +15,7 @@
 class HelpDialog {
 public:
     // `focus`: the element that has the keyboard focus when the help is closed.
-    HelpDialog(Form& form, int parent, int focus);
+    HelpDialog(Lesson& lesson, int parent, int focus);
     HelpDialog(const HelpDialog&) = delete;
     HelpDialog& operator=(const HelpDialog&) = delete;
 
@@ -23,7 +23,7 @@ public:
     void follow();
 
 private:
-    Form& m_form;
+    Lesson& m_lesson;
     int m_dialog;
     int m_title = 0;
     int m_notice = 0;  // hidden while the form has nothing to say first

@@ -3,13 +3,13 @@
 // choice, remembered like the others.
 #pragma once
 
-#include "Form.h"
+#include "Lesson.h"
 #include "web/Listener.h"
 
 class LanguageList {
 public:
     // `focus`: the element that keeps the keyboard focus once chosen.
-    LanguageList(Form& form, int parent, int focus);
+    LanguageList(Lesson& lesson, int parent, int focus);
     LanguageList(const LanguageList&) = delete;
     LanguageList& operator=(const LanguageList&) = delete;
 
@@ -17,7 +17,7 @@ public:
     void follow(const CommandText& text);
 
 private:
-    Form& m_form;
+    Lesson& m_lesson;
     int m_label;
     int m_caption;
     int m_select;

@@ -3,8 +3,8 @@
 
 #include "web/Dom.h"
 
-NoticeElement::NoticeElement(Form& form, int parent, int focus)
-    : m_form(form)
+NoticeElement::NoticeElement(Lesson& lesson, int parent, int focus)
+    : m_lesson(lesson)
     , m_line(dom_create("div", parent, "notice"))
     , m_text(dom_create("span", m_line, ""))
     , m_button(dom_create("button", m_line, ""))
@@ -16,7 +16,7 @@ NoticeElement::NoticeElement(Form& form, int parent, int focus)
     dom_keep_focus(m_line);
     m_listeners.emplace_back(m_button, "click", [this, focus] {
         if (m_offer)
-            m_form.perform(*m_offer);
+            m_lesson.perform(*m_offer);
         dom_focus(focus);
         return false;
     });
@@ -25,13 +25,11 @@ NoticeElement::NoticeElement(Form& form, int parent, int focus)
 
 void NoticeElement::follow()
 {
-    const Notice notice = m_form.notice();
+    const Notice notice = m_lesson.notice();
     dom_set_flag(m_line, "hidden", notice.text.empty());
     dom_set_text(m_text, notice.text.c_str());
     m_offer = notice.offer;
     dom_set_flag(m_button, "hidden", !m_offer);
-    for (const CommandText& text : m_form.Texts.commands) {
-        if (m_offer && text.command == *m_offer)
-            dom_set_text(m_button, m_form.label(text).c_str());
-    }
+    if (const CommandText* offered = m_offer ? m_lesson.Texts.of(*m_offer) : nullptr)
+        dom_set_text(m_button, m_lesson.label(*offered).c_str());
 }

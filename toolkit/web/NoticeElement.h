@@ -5,7 +5,7 @@
 // page's layout at all.
 #pragma once
 
-#include "Form.h"
+#include "Lesson.h"
 #include "web/Listener.h"
 
 #include <optional>
@@ -14,7 +14,7 @@
 class NoticeElement {
 public:
     // `focus`: the element that keeps the keyboard focus.
-    NoticeElement(Form& form, int parent, int focus);
+    NoticeElement(Lesson& lesson, int parent, int focus);
     NoticeElement(const NoticeElement&) = delete;
     NoticeElement& operator=(const NoticeElement&) = delete;
 
@@ -22,7 +22,7 @@ public:
     void follow();
 
 private:
-    Form& m_form;
+    Lesson& m_lesson;
     int m_line;
     int m_text;
     int m_button;

@@ -7,28 +7,28 @@ PictureCommands::PictureCommands(Form& form, int box)
     : m_form(form)
     , m_box(box)
 {
-    m_form.OnCopyPicture = [this] {
+    m_form.lesson().OnCopyPicture = [this] {
         compose();
         dom_copy_picture(m_box);
     };
-    m_form.OnSavePicture = [this] {
+    m_form.lesson().OnSavePicture = [this] {
         compose();
-        dom_save_picture(m_form.PictureFile.c_str());
+        dom_save_picture(m_form.lesson().PictureFile.c_str());
     };
     m_listeners.emplace_back(m_box, "picturerefused", [this] {
-        m_form.noticePictureNotCopied();
+        m_form.lesson().noticePictureNotCopied();
         return false;
     });
 }
 
 PictureCommands::~PictureCommands()
 {
-    m_form.OnCopyPicture = nullptr;
-    m_form.OnSavePicture = nullptr;
+    m_form.lesson().OnCopyPicture = nullptr;
+    m_form.lesson().OnSavePicture = nullptr;
 }
 
 void PictureCommands::compose()
 {
     const Rect content = m_form.contentBounds();
-    dom_compose_picture(m_box, content.right(), content.bottom(), m_form.zoom());
+    dom_compose_picture(m_box, content.right(), content.bottom(), m_form.lesson().zoom());
 }

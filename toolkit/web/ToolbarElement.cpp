@@ -3,19 +3,19 @@
 
 #include "web/Dom.h"
 
-ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
-    : m_form(form)
+ToolbarElement::ToolbarElement(Lesson& lesson, int parent, int focus)
+    : m_lesson(lesson)
     , m_toolbar(dom_create("div", parent, "toolbar"))
 {
     dom_set_attribute(m_toolbar, "role", "toolbar");
     dom_set_style(m_toolbar, "display:flex;flex-wrap:wrap;gap:4px;padding:4px;");
     dom_keep_focus(m_toolbar);
-    for (std::size_t row = 0; row < form.Texts.commands.size(); ++row) {
-        const CommandText& text = form.Texts.commands[row];
-        if (!form.isOffered(text.command))
+    for (std::size_t row = 0; row < lesson.Texts.commands.size(); ++row) {
+        const CommandText& text = lesson.Texts.commands[row];
+        if (!lesson.isOffered(text.command))
             continue;
         if (text.command == Command::Language) {
-            m_languages.emplace(form, m_toolbar, focus);
+            m_languages.emplace(lesson, m_toolbar, focus);
             m_languageRow = row;
             continue;
         }
@@ -25,7 +25,7 @@ ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
             dom_set_attribute(button, "aria-keyshortcuts", text.ariaKeys.c_str());
         m_buttons.emplace_back(row, button);
         m_listeners.emplace_back(button, "click", [this, command = text.command, focus] {
-            m_form.perform(command);
+            m_lesson.perform(command);
             dom_focus(focus);
             return false;
         });
@@ -35,16 +35,16 @@ ToolbarElement::ToolbarElement(Form& form, int parent, int focus)
 
 void ToolbarElement::follow()
 {
-    dom_set_attribute(m_toolbar, "aria-label", m_form.Texts.toolbarName.c_str());
+    dom_set_attribute(m_toolbar, "aria-label", m_lesson.Texts.toolbarName.c_str());
     for (const auto& [row, button] : m_buttons) {
-        const CommandText& text = m_form.Texts.commands[row];
-        dom_set_text(button, m_form.label(text).c_str());
+        const CommandText& text = m_lesson.Texts.commands[row];
+        dom_set_text(button, m_lesson.label(text).c_str());
         // The keys where it has some, else what it does.
         dom_set_attribute(button, "title", (text.keys.empty() ? text.help : text.keys).c_str());
-        if (Form::isCheckable(text))
-            dom_set_attribute(button, "aria-pressed", m_form.isOn(text.command) ? "true" : "false");
-        dom_set_flag(button, "disabled", !m_form.isEnabled(text.command));
+        if (Lesson::isCheckable(text))
+            dom_set_attribute(button, "aria-pressed", m_lesson.isOn(text.command) ? "true" : "false");
+        dom_set_flag(button, "disabled", !m_lesson.isEnabled(text.command));
     }
     if (m_languages)
-        m_languages->follow(m_form.Texts.commands[m_languageRow]);
+        m_languages->follow(m_lesson.Texts.commands[m_languageRow]);
 }

@@ -7,7 +7,7 @@
 // its keys go on working.
 #pragma once
 
-#include "Form.h"
+#include "Lesson.h"
 #include "web/LanguageList.h"
 #include "web/Listener.h"
 
@@ -19,7 +19,7 @@
 class ToolbarElement {
 public:
     // `focus`: the element that keeps the keyboard focus.
-    ToolbarElement(Form& form, int parent, int focus);
+    ToolbarElement(Lesson& lesson, int parent, int focus);
     ToolbarElement(const ToolbarElement&) = delete;
     ToolbarElement& operator=(const ToolbarElement&) = delete;
 
@@ -27,9 +27,9 @@ public:
     void follow();
 
 private:
-    Form& m_form;
+    Lesson& m_lesson;
     int m_toolbar;
-    std::vector<std::pair<std::size_t, int>> m_buttons;  // a row of m_form.Texts.commands, its button
+    std::vector<std::pair<std::size_t, int>> m_buttons;  // a row of m_lesson.Texts.commands, its button
     std::vector<Listener> m_listeners;
     std::optional<LanguageList> m_languages;  // the language row, as a list
     std::size_t m_languageRow = 0;

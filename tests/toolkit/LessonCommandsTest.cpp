@@ -1,4 +1,4 @@
-// What the form does with keys and commands: the selector, the clock and
+// What the form and its lesson do with keys and commands: the selector, the clock and
 // the title, zoom and full screen, the help and the menu.
 #include "Form.h"
 #include "Panel.h"
@@ -22,15 +22,16 @@ public:
         Bar = make<ScrollBar>(nullptr, Rect{32, 440, 121, 17}, -1, 3, 0);
         Ticker = make<Timer>(100, true);
         ActiveControl = Bar;
-        Described = Scene;
+        lesson().Described = Scene;
         Scene->AccessibleDescription = "at rest";
-        Texts.pausedTitle = "pozastaveno";
-        Texts.slowTitle = "zpomaleno";
-        Texts.commands = {{Command::Pause, "Pozastavit", "Pokračovat", "Mezerník", "Space", "pause"},
+        CommandTexts& texts = lesson().Texts;
+        texts.pausedTitle = "pozastaveno";
+        texts.slowTitle = "zpomaleno";
+        texts.commands = {{Command::Pause, "Pozastavit", "Pokračovat", "Mezerník", "Space", "pause"},
                           {Command::Help, "Nápověda", "", "F1", "F1", "help"}};
-        Texts.selectorKeys = {{"Home, End", "the ends"}};
-        Texts.menuKeys = {"Shift+F10", "the menu"};
-        Changed = [this] { ++changes; };
+        texts.selectorKeys = {{"Home, End", "the ends"}};
+        texts.menuKeys = {"Shift+F10", "the menu"};
+        lesson().Changed = [this] { ++changes; };
     }
 
     Panel* Scene;
@@ -54,15 +55,15 @@ TEST(FormCommands, KeysDriveTheSelectorOrTheCommands)
 
     EXPECT_TRUE(form.keyPress({Key::Space}));
     EXPECT_TRUE(form.clock().paused());
-    EXPECT_EQ(form.title(), "Skrzevid – pozastaveno");
-    EXPECT_EQ(form.label(form.Texts.commands[0]), "Pokračovat");
+    EXPECT_EQ(form.lesson().title(), "Skrzevid – pozastaveno");
+    EXPECT_EQ(form.lesson().label(form.lesson().Texts.commands[0]), "Pokračovat");
     EXPECT_TRUE(form.keyPress({Key::S}));
-    EXPECT_EQ(form.title(), "Skrzevid – pozastaveno");  // paused says more than slowed
+    EXPECT_EQ(form.lesson().title(), "Skrzevid – pozastaveno");  // paused says more than slowed
     EXPECT_TRUE(form.keyPress({Key::Space}));
-    EXPECT_EQ(form.title(), "Skrzevid – zpomaleno");
-    EXPECT_EQ(form.label(form.Texts.commands[0]), "Pozastavit");
+    EXPECT_EQ(form.lesson().title(), "Skrzevid – zpomaleno");
+    EXPECT_EQ(form.lesson().label(form.lesson().Texts.commands[0]), "Pozastavit");
     EXPECT_TRUE(form.keyPress({Key::S}));
-    EXPECT_EQ(form.title(), "Skrzevid");
+    EXPECT_EQ(form.lesson().title(), "Skrzevid");
     EXPECT_EQ(form.changes, 4);
 }
 
@@ -79,10 +80,10 @@ TEST(FormCommands, AHeldKeyTogglesOnceButStepsAndZoomsOn)
     form.keyPress(zoom);
     zoom.repeat = true;
     form.keyPress(zoom);
-    EXPECT_EQ(form.zoom(), 3);
-    EXPECT_FALSE(Form::isCheckable(form.Texts.commands[1]));  // help: not a toggle
-    EXPECT_FALSE(Form::isCheckable(form.Texts.commands[0]));  // pause says it by its label
-    EXPECT_TRUE(Form::isCheckable({Command::Slow, "Zpomalit", "", "S", "S", "slow"}));
+    EXPECT_EQ(form.lesson().zoom(), 3);
+    EXPECT_FALSE(Lesson::isCheckable(form.lesson().Texts.commands[1]));  // help: not a toggle
+    EXPECT_FALSE(Lesson::isCheckable(form.lesson().Texts.commands[0]));  // pause says it by its label
+    EXPECT_TRUE(Lesson::isCheckable({Command::Slow, "Zpomalit", "", "S", "S", "slow"}));
 }
 
 TEST(FormCommands, StepPausesARunningClockThenStepsIt)
@@ -90,11 +91,11 @@ TEST(FormCommands, StepPausesARunningClockThenStepsIt)
     SmallForm form;
     int ticks = 0;
     form.Ticker->OnTimer = [&](Component*) { ++ticks; };
-    EXPECT_TRUE(form.perform(Command::Step));
+    EXPECT_TRUE(form.lesson().perform(Command::Step));
     EXPECT_TRUE(form.clock().paused());
     EXPECT_EQ(ticks, 0);
-    form.perform(Command::Step);
-    form.perform(Command::Step);
+    form.lesson().perform(Command::Step);
+    form.lesson().perform(Command::Step);
     EXPECT_EQ(ticks, 2);
 }
 
@@ -112,8 +113,8 @@ TEST(FormCommands, ZoomStaysWholeAndWithinItsRange)
     };
     for (const auto& step : steps) {
         const int before = form.changes;
-        form.perform(step.command);
-        EXPECT_EQ(form.zoom(), step.zoom);
+        form.lesson().perform(step.command);
+        EXPECT_EQ(form.lesson().zoom(), step.zoom);
         EXPECT_EQ(form.changes > before, step.changed);
     }
     // A zoom key at the end of the range is still taken, so that a browser
@@ -130,15 +131,15 @@ TEST(FormCommands, FullScreenTakesTheLargestWholeZoomThatFitsAndGivesTheWindowIt
     };
     for (const auto& screen : screens) {
         SmallForm form;
-        form.perform(Command::ZoomIn);
-        form.setScreenSize(screen.width, screen.height);
+        form.lesson().perform(Command::ZoomIn);
+        form.lesson().setScreenSize(screen.width, screen.height);
         EXPECT_TRUE(form.keyPress({Key::F11}));
-        EXPECT_TRUE(form.fullScreen());
-        EXPECT_EQ(form.zoom(), screen.zoom) << screen.width << " x " << screen.height;
-        EXPECT_FALSE(form.isEnabled(Command::ZoomIn));  // the screen decides the zoom now
+        EXPECT_TRUE(form.lesson().fullScreen());
+        EXPECT_EQ(form.lesson().zoom(), screen.zoom) << screen.width << " x " << screen.height;
+        EXPECT_FALSE(form.lesson().isEnabled(Command::ZoomIn));  // the screen decides the zoom now
         EXPECT_TRUE(form.keyPress({Key::Escape}));
-        EXPECT_FALSE(form.fullScreen());
-        EXPECT_EQ(form.zoom(), 2);
+        EXPECT_FALSE(form.lesson().fullScreen());
+        EXPECT_EQ(form.lesson().zoom(), 2);
         EXPECT_FALSE(form.keyPress({Key::Escape}));  // nothing to leave: not the program's
     }
 }
@@ -147,22 +148,22 @@ TEST(FormCommands, HelpListsEveryKeyAndWhatThePictureShowsNow)
 {
     SmallForm form;
     EXPECT_TRUE(form.keyPress({Key::Question, true}));
-    EXPECT_TRUE(form.helpShown());
+    EXPECT_TRUE(form.lesson().helpShown());
     form.Scene->AccessibleDescription = "moving";
-    HelpContent help = form.help();
+    HelpContent help = form.lesson().help();
     EXPECT_EQ(help.now, "moving");
     ASSERT_EQ(help.keys.size(), 3u);  // the selector's and the two commands'; no menu here
     EXPECT_EQ(help.keys[0].first, "Home, End");
     EXPECT_EQ(help.keys[2].first, "F1");
-    form.closeHelp();
-    EXPECT_FALSE(form.helpShown());
+    form.lesson().closeHelp();
+    EXPECT_FALSE(form.lesson().helpShown());
 
     // The menu's keys pass on where the front end has no menu, and are
     // listed where it has one.
     EXPECT_FALSE(form.keyPress({Key::Menu}));
     int menus = 0;
-    form.OnMenu = [&] { ++menus; };
+    form.lesson().OnMenu = [&] { ++menus; };
     EXPECT_TRUE(form.keyPress({Key::F10, true}));
     EXPECT_EQ(menus, 1);
-    EXPECT_EQ(form.help().keys.back().first, "Shift+F10");
+    EXPECT_EQ(form.lesson().help().keys.back().first, "Shift+F10");
 }
