@@ -9,9 +9,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const FontSpec ReadOutFont{{"Times New Roman", "Liberation Serif"}, 16, true};
+const FontSpec ReadOutFont{{"Times New Roman", "Liberation Serif"}, GenericFamily::Serif, 16, true};
 // The caption is read from across a classroom: a plain sans-serif face.
-const FontSpec CaptionFont{{"Liberation Sans", "DejaVu Sans"}, 15, false};
+const FontSpec CaptionFont{{"Liberation Sans", "DejaVu Sans"}, GenericFamily::SansSerif, 15, false};
 // Five lines of the longest description, wrapped to the scene's width.
 constexpr int CaptionHeight = 104;
 constexpr int CaptionMargin = 8;

@@ -152,7 +152,7 @@ int compareEnlarged(const Raster& window, const Raster& shot, int zoom, int left
 // Every pixel but the read-out's text, each form pixel zoom x zoom.
 int compareZoomed(const Raster& shot, Model& model, int zoom)
 {
-    const Raster expected = enlarged(expectedWindow(model.form), zoom);
+    const Raster expected = enlargedRaster(expectedWindow(model.form), zoom);
     if (shot.width() != expected.width() || shot.height() != expected.height()) {
         std::printf("the picture is %d x %d, the scene at zoom %d %d x %d\n", shot.width(), shot.height(), zoom,
                     expected.width(), expected.height());

@@ -83,50 +83,59 @@ TEST(Names, EveryNameOfEveryLanguageFitsItsBoxWithTheRealFont)
             for (int position = -1; position <= 3; ++position) {
                 form.ScrollBar1->Position = position;
                 const auto& annotations = form.Panel2->Annotations.get();
-                const auto& placed = shown.scene()->annotations().placed();
-                ASSERT_EQ(placed.size(), annotations.size());
-                for (std::size_t i = 0; i < placed.size(); ++i) {
-                    const AnnotationLayer::Placed& name = placed[i];
+                const PaintedText& painted = shown.scene()->annotations();
+                std::size_t runsSeen = 0;
+                for (std::size_t i = 0; i < annotations.size(); ++i) {
                     const std::string where = form.lesson().language().code + " at " + std::to_string(position)
                         + ", zoom " + std::to_string(zoom) + ", name " + std::to_string(i);
-                    EXPECT_EQ(name.box, toQRect(annotations[i].box.scaled(zoom))) << where;
-                    if (name.disc) {
-                        EXPECT_TRUE(name.runs.empty()) << where;
+                    const QRect nameBox = toQRect(annotations[i].box.scaled(zoom));
+                    std::vector<const PaintedText::Run*> runs;
+                    for (const PaintedText::Run& run : painted.runs())
+                        if (run.piece == i)
+                            runs.push_back(&run);
+                    runsSeen += runs.size();
+                    if (annotations[i].disc) {
+                        EXPECT_TRUE(runs.empty()) << where;
+                        const auto disc = std::find_if(painted.discs().begin(), painted.discs().end(),
+                                                       [&](const PaintedText::Disc& d) { return d.piece == i; });
+                        ASSERT_NE(disc, painted.discs().end()) << where;
+                        EXPECT_EQ(disc->box, nameBox) << where;
                         continue;
                     }
-                    ASSERT_FALSE(name.runs.empty()) << where;
-                    const QRectF box(name.box);
+                    ASSERT_FALSE(runs.empty()) << where;
+                    const QRectF box(nameBox);
                     qreal left = box.right();
                     qreal right = box.left();
-                    qreal inkRight = box.left();
-                    for (const AnnotationLayer::Run& run : name.runs) {
-                        const QFontMetricsF metrics(run.font);
-                        EXPECT_TRUE(families.count(QFontInfo(run.font).family().toStdString())) << where;
-                        expectEveryCharacterInFont(run.text, run.font, where);
-                        const QRectF ink = metrics.tightBoundingRect(run.text).translated(run.baseline);
+                    for (const PaintedText::Run* run : runs) {
+                        EXPECT_EQ(run->clip, nameBox) << where;
+                        const QFontMetricsF metrics(run->font);
+                        EXPECT_TRUE(families.count(QFontInfo(run->font).family().toStdString())) << where;
+                        expectEveryCharacterInFont(run->text, run->font, where);
+                        const QRectF ink = metrics.tightBoundingRect(run->text).translated(run->baseline);
                         EXPECT_TRUE(box.contains(ink))
-                            << where << ": '" << run.text.toStdString() << "' inks " << ink.x() << ","
+                            << where << ": '" << run->text.toStdString() << "' inks " << ink.x() << ","
                             << ink.y() << " " << ink.width() << "x" << ink.height() << " in " << box.x() << ","
                             << box.y() << " " << box.width() << "x" << box.height();
-                        left = std::min(left, run.baseline.x());
-                        right = std::max(right, run.baseline.x() + metrics.horizontalAdvance(run.text));
-                        inkRight = std::max(inkRight, ink.right());
+                        left = std::min(left, run->baseline.x());
+                        right = std::max(right, run->baseline.x() + metrics.horizontalAdvance(run->text));
                     }
+                    // Aligned by the advance, as the page's text is.
                     const qreal anchor = annotations[i].anchorX() * zoom;
                     switch (annotations[i].align) {
                     case TextAlign::Left: EXPECT_EQ(left, anchor) << where; break;
                     case TextAlign::Centre: EXPECT_NEAR((left + right) / 2, anchor, 1) << where; break;
-                    case TextAlign::Right: EXPECT_NEAR(inkRight, anchor, 1) << where; break;
+                    case TextAlign::Right: EXPECT_NEAR(right, anchor, 1) << where; break;
                     }
-                    ASSERT_EQ(name.runs.size(), annotations[i].runs.size()) << where;
-                    const AnnotationLayer::Run& line = name.runs.front();
-                    for (std::size_t r = 1; r < name.runs.size(); ++r) {
+                    ASSERT_EQ(runs.size(), annotations[i].runs.size()) << where;
+                    const PaintedText::Run& line = *runs.front();
+                    for (std::size_t r = 1; r < runs.size(); ++r) {
                         if (!annotations[i].runs[r].subscript)
                             continue;
-                        EXPECT_LT(name.runs[r].font.pixelSize(), line.font.pixelSize()) << where;
-                        EXPECT_GT(name.runs[r].baseline.y(), line.baseline.y()) << where;
+                        EXPECT_LT(runs[r]->font.pixelSize(), line.font.pixelSize()) << where;
+                        EXPECT_GT(runs[r]->baseline.y(), line.baseline.y()) << where;
                     }
                 }
+                EXPECT_EQ(runsSeen, painted.runs().size());
             }
             form.lesson().perform(Command::Language);
         }
@@ -152,15 +161,13 @@ TEST(Names, AreDrawnOnlyInsideTheirBoxes)
             form.lesson().perform(Command::Labels);
             QApplication::processEvents();
             const QImage on = shown.shotOfScene();
-            const auto placed = shown.scene()->annotations().placed();
-            ASSERT_FALSE(placed.empty());
+            const PaintedText placed = shown.scene()->annotations();
+            const QRegion boxes = placed.area();
+            ASSERT_FALSE(boxes.isEmpty());
             form.lesson().perform(Command::Labels);
             QApplication::processEvents();
             EXPECT_EQ(shown.shotOfScene(), off) << "names hidden again at " << position;
 
-            QRegion boxes;
-            for (const auto& name : placed)
-                boxes += name.box;
             ASSERT_EQ(on.size(), off.size());
             long outside = 0;
             for (int y = 0; y < on.height(); ++y)
@@ -168,19 +175,21 @@ TEST(Names, AreDrawnOnlyInsideTheirBoxes)
                     if (on.pixel(x, y) != off.pixel(x, y) && !boxes.contains(QPoint(x, y)))
                         ++outside;
             EXPECT_EQ(outside, 0) << "pixels changed outside the boxes at " << position << ", zoom " << zoom;
-            for (const auto& name : placed) {
-                const std::string where = "box at " + std::to_string(name.box.x()) + ","
-                    + std::to_string(name.box.y()) + ", position " + std::to_string(position) + ", zoom "
-                    + std::to_string(zoom);
-                if (name.disc) {
-                    EXPECT_EQ(QColor(on.pixel(name.box.center())), *name.disc) << where;
+            const auto where = [&](const QRect& box) {
+                return "box at " + std::to_string(box.x()) + "," + std::to_string(box.y()) + ", position "
+                    + std::to_string(position) + ", zoom " + std::to_string(zoom);
+            };
+            for (const PaintedText::Disc& disc : placed.discs())
+                EXPECT_EQ(QColor(on.pixel(disc.box.center())), disc.colour) << where(disc.box);
+            std::set<std::pair<int, int>> texts;  // each name's box once, however many runs it has
+            for (const PaintedText::Run& run : placed.runs()) {
+                if (!texts.insert({run.clip.x(), run.clip.y()}).second)
                     continue;
-                }
                 long inked = 0;
-                for (int y = name.box.top(); y <= name.box.bottom(); ++y)
-                    for (int x = name.box.left(); x <= name.box.right(); ++x)
+                for (int y = run.clip.top(); y <= run.clip.bottom(); ++y)
+                    for (int x = run.clip.left(); x <= run.clip.right(); ++x)
                         inked += on.pixel(x, y) != off.pixel(x, y);
-                EXPECT_GT(inked, 10 * zoom * zoom) << where;
+                EXPECT_GT(inked, 10 * zoom * zoom) << where(run.clip);
             }
         }
     }

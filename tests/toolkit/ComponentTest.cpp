@@ -55,7 +55,7 @@ TEST(Timer, TicksReachTheHandlerOnlyWhileEnabled)
 
 TEST(Label, ReportsOnlyRealChangesOfItsText)
 {
-    Label label(nullptr, {55, 45, 77, 19}, "a", {{"Serif"}, 16, true}, SkyBlue);
+    Label label(nullptr, {55, 45, 77, 19}, "a", {{"Serif"}, GenericFamily::Serif, 16, true}, SkyBlue);
     int changes = 0;
     label.Changed = [&] { ++changes; };
     label.Caption = "a";

@@ -12,14 +12,14 @@ TEST(Enlarge, EachPixelBecomesABlockOfItsOwnColour)
     for (int zoom : {1, 2, 3}) {
         FrameBuffer source = FrameBuffer::of(small, PixelFormat::Xrgb32);
         FrameBuffer target(1, 1, PixelFormat::Xrgb32);
-        enlarge(source, zoom, target);
+        enlargeBuffer(source, zoom, target);
         const Raster big = target.toRaster();
         ASSERT_EQ(big.width(), 3 * zoom);
         ASSERT_EQ(big.height(), 2 * zoom);
         for (int y = 0; y < big.height(); ++y)
             for (int x = 0; x < big.width(); ++x)
                 ASSERT_EQ(big.at(x, y), small.at(x / zoom, y / zoom)) << zoom << ": " << x << ", " << y;
-        EXPECT_EQ(enlarged(small, zoom).at(3 * zoom - 1, 2 * zoom - 1), Black);
+        EXPECT_EQ(enlargedRaster(small, zoom).at(3 * zoom - 1, 2 * zoom - 1), Black);
     }
 }
 
@@ -48,7 +48,7 @@ TEST(Enlarge, AZoomedSceneIsTheEnlargementOfThePlainOne)
     Scene scene(40, 70);
     Raster dot(3, 3, Red);
     scene.addFrame({5, 60, 3, 3, true, false}, std::make_shared<Picture>(Picture::encode(dot)));
-    const Raster want = enlarged(scene.render(), 2);
+    const Raster want = enlargedRaster(scene.render(), 2);
     FrameBuffer small(1, 1, PixelFormat::Xrgb32);
     FrameBuffer band(1, 1, PixelFormat::Xrgb32);
     Raster got(80, 140, Black);

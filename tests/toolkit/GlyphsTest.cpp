@@ -97,10 +97,9 @@ TEST(Glyphs, EveryTextOfEveryLanguageHasItsGlyphsInEveryFaceTheDesktopDrawsIn)
     bold.setBold(true);
     faces.push_back({"the help's headings", bold});
     const auto* scene = static_cast<SceneView*>(window->viewOf(form.Panel2));
-    ASSERT_FALSE(scene->annotations().placed().empty());
-    for (const AnnotationLayer::Placed& name : scene->annotations().placed())
-        for (const AnnotationLayer::Run& run : name.runs)
-            faces.push_back({"the names", run.font});
+    ASSERT_FALSE(scene->annotations().runs().empty());
+    for (const PaintedText::Run& run : scene->annotations().runs())
+        faces.push_back({"the names", run.font});
 
     std::set<std::pair<QString, bool>> distinct;
     std::vector<Face> used;

@@ -103,14 +103,12 @@ TEST(Pictures, AreTheClientAreaAtItsZoomWhateverTheWindowShows)
         const Rect content = form.contentBounds();
         ASSERT_EQ(picture.size(), QSize(content.right(), content.bottom()) * zoom) << row.what;
 
-        EXPECT_EQ(partOf(picture, lesson, form.ScrollBar1), toQImage(enlarged(form.ScrollBar1->render(), zoom)))
+        EXPECT_EQ(partOf(picture, lesson, form.ScrollBar1), toQImage(enlargedRaster(form.ScrollBar1->render(), zoom)))
             << row.what;
         const QImage scene = partOf(picture, lesson, form.Panel2);
-        const QImage core = toQImage(enlarged(form.Panel2->scene()->render(), zoom));
+        const QImage core = toQImage(enlargedRaster(form.Panel2->scene()->render(), zoom));
         ASSERT_EQ(scene.size(), core.size()) << row.what;
-        QRegion names;
-        for (const auto& name : static_cast<SceneView*>(lesson.view(form.Panel2))->annotations().placed())
-            names += name.box;
+        const QRegion names = static_cast<SceneView*>(lesson.view(form.Panel2))->annotations().area();
         // The control panel lies over the scene's bottom-left corner.
         const QRect covered = placeOf(lesson, form.Panel1).translated(-placeOf(lesson, form.Panel2).topLeft());
         long outside = 0, inside = 0;

@@ -127,7 +127,7 @@ TEST_F(ShownForm, LabelGrowsToTheRightWithALongerText)
     const QRect after = label->geometry();
     EXPECT_EQ(after.left(), 55);
     EXPECT_GT(after.width(), before.width());
-    EXPECT_EQ(static_cast<QLabel*>(label)->text(), QString::fromUtf8("Napětí: -0,1V and a good deal more"));
+    EXPECT_EQ(static_cast<LabelView*>(label)->shownText(), QString::fromUtf8("Napětí: -0,1V and a good deal more"));
 }
 
 TEST_F(ShownForm, ClientAreaHoldsTheWholeSceneUnscaled)
@@ -280,7 +280,7 @@ TEST_F(Announced, EveryReadOutFitsThePanel)
         for (int position = -1; position <= 3; ++position) {
             m_form->ScrollBar1->Position = position;
             const QRect shown = label->geometry();
-            texts.insert(static_cast<QLabel*>(label)->text());
+            texts.insert(static_cast<LabelView*>(label)->shownText());
             EXPECT_EQ(shown.left(), 55);
             EXPECT_LE(shown.right(), panel->width() - 3) << m_form->Label1->Caption.get();
             EXPECT_LE(shown.bottom(), selector()->geometry().top()) << m_form->Label1->Caption.get();
@@ -545,9 +545,9 @@ TEST(Commands, ZoomEnlargesEveryPixelAndTheWindow)
     const auto shot = [](QWidget* view) {
         return view->grab().toImage().convertToFormat(QImage::Format_RGB888);
     };
-    EXPECT_EQ(shot(program.selector()), toQImage(enlarged(program.form->ScrollBar1->render(), 2)));
+    EXPECT_EQ(shot(program.selector()), toQImage(enlargedRaster(program.form->ScrollBar1->render(), 2)));
     EXPECT_EQ(shot(program.window->viewOf(program.form->Panel2)),
-              toQImage(enlarged(program.form->Panel2->scene()->render(), 2)));
+              toQImage(enlargedRaster(program.form->Panel2->scene()->render(), 2)));
     QWidget* label = program.window->viewOf(program.form->Label1);
     EXPECT_EQ(label->pos(), QPoint(110, 90));
     EXPECT_EQ(label->font().pixelSize(), 32);

@@ -231,7 +231,7 @@ ExpectedPicture expectedPicture(const TForm1& form, int zoom)
     }
     for (Rect& area : text)
         area = area.scaled(zoom);
-    return {enlarged(window, zoom), std::move(text), std::move(discs)};
+    return {enlargedRaster(window, zoom), std::move(text), std::move(discs)};
 }
 
 Difference comparePicture(const Raster& picture, const TForm1& form, int zoom)

@@ -52,6 +52,8 @@ struct Rect {
         return o.left >= left && o.top >= top && o.right() <= right() && o.bottom() <= bottom();
     }
 
+    [[nodiscard]] constexpr Rect translated(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
+
     [[nodiscard]] constexpr bool contains(int x, int y) const
     {
         return x >= left && y >= top && x < right() && y < bottom();

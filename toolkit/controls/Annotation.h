@@ -28,7 +28,7 @@ struct Annotation {
     TextAlign align = TextAlign::Left;
     // The room it has, in scene pixels; a disc fills it. Text is vertically
     // centred in it, and horizontally at its left edge, centre or right
-    // edge as `align` says.
+    // edge as `align` says, by its advance (TextLayout).
     Rect box;
 
     // Where the alignment puts the text: its left end, centre or right end,
@@ -45,12 +45,4 @@ struct Annotation {
     [[nodiscard]] int anchorY() const { return box.top + box.height / 2; }
 
     friend bool operator==(const Annotation&, const Annotation&) = default;
-};
-
-// The face annotations are drawn in: an upright sans-serif, and its size
-// for text on the line and for subscripts, in scene pixels.
-struct AnnotationFont {
-    std::vector<std::string> families;  // first available wins
-    int pixelSize = 13;
-    int subscriptPixelSize = 9;
 };

@@ -1,22 +1,16 @@
 // Text on an opaque background. A single line keeps its left edge where the
-// layout put it and takes the width of its text, which the windowing layer
-// measures. A wrapped label keeps its bounds and wraps its text inside them,
-// a margin in from every edge.
+// layout put it and takes the width of its text. A wrapped label keeps its
+// bounds and wraps its text inside them, a margin in from every edge. Where
+// each word goes is TextLayout's.
 #pragma once
 
 #include "Control.h"
 #include "ControlVisitor.h"
+#include "FontSpec.h"
 #include "Property.h"
 #include "Raster.h"
 
 #include <string>
-#include <vector>
-
-struct FontSpec {
-    std::vector<std::string> families;  // first available wins
-    int pixelSize = 16;
-    bool bold = false;
-};
 
 class Label : public Control {
 public:

@@ -5,6 +5,7 @@
 
 #include "Annotation.h"
 #include "Control.h"
+#include "FontSpec.h"
 #include "ControlVisitor.h"
 #include "Raster.h"
 #include "Scene.h"
@@ -34,7 +35,9 @@ public:
 
     // Over the scene, in its coordinates; none unless a person asks.
     Property<std::vector<Annotation>, Panel> Annotations;
-    AnnotationFont AnnotationFace{{"Liberation Sans", "DejaVu Sans"}, 13, 9};
+    // An upright sans-serif; a subscript a pixel lower than the line, so
+    // that even its descent stays inside a box that holds the line.
+    FontSpec AnnotationFace{{"Liberation Sans", "DejaVu Sans"}, GenericFamily::SansSerif, 13, false, 9, 1};
 
     // The panel's own pixels, its children aside: the background and the
     // bevel, top and left edges highlighted, bottom and right shadowed.

@@ -1,14 +1,62 @@
+// Faces by family, and text measured in them.
 #include "qt/Fonts.h"
 
-#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QString>
+#include <map>
+#include <vector>
 
-QString installedFamily(const std::vector<std::string>& families)
+namespace {
+
+// Looked up once per list of families: the font database is slow to ask.
+const QString& installedFamily(const FontSpec& spec)
 {
-    for (const std::string& family : families) {
-        const QString name = QString::fromStdString(family);
-        if (QFontDatabase::hasFamily(name))
-            return name;
+    static std::map<std::pair<std::vector<std::string>, GenericFamily>, QString> found;
+    const auto key = std::make_pair(spec.families, spec.generic);
+    if (const auto it = found.find(key); it != found.end())
+        return it->second;
+    QString family;
+    for (const std::string& name : spec.families) {
+        if (QFontDatabase::hasFamily(QString::fromStdString(name))) {
+            family = QString::fromStdString(name);
+            break;
+        }
     }
-    return families.empty() ? QFont().family() : QString::fromStdString(families.front());
+    if (family.isEmpty()) {
+        QFont generic;
+        generic.setStyleHint(spec.generic == GenericFamily::Serif ? QFont::Serif : QFont::SansSerif);
+        family = generic.defaultFamily();
+    }
+    return found.emplace(key, family).first->second;
+}
+
+class QtTextMeasure : public TextMeasure {
+public:
+    [[nodiscard]] double advance(std::string_view text, const FontSpec& font, int pixelSize) const override
+    {
+        return QFontMetricsF(fontOf(font, pixelSize))
+            .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    [[nodiscard]] FontMetrics metrics(const FontSpec& font, int pixelSize) const override
+    {
+        const QFontMetricsF metrics(fontOf(font, pixelSize));
+        return {metrics.ascent(), metrics.descent()};
+    }
+};
+
+} // namespace
+
+QFont fontOf(const FontSpec& spec, int pixelSize)
+{
+    QFont font(installedFamily(spec));
+    font.setPixelSize(pixelSize);
+    font.setBold(spec.bold);
+    return font;
+}
+
+const TextMeasure& qtTextMeasure()
+{
+    static const QtTextMeasure measure;
+    return measure;
 }

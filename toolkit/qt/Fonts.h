@@ -1,12 +1,17 @@
-// The faces the core asks for by family, as Qt has them installed.
+// The core's faces (FontSpec) as Qt has them installed, and the measure
+// the core lays text out with (TextLayout): one face for the same spec and
+// size wherever Qt draws or measures text.
 #pragma once
 
-#include <QString>
-#include <string>
-#include <vector>
+#include "FontSpec.h"
+#include "TextMeasure.h"
 
-// The first of the families that is installed; where none is, the first,
-// for the system's font substitution; where the list is empty, the
-// application's font. Picked here, a family that is missing costs Qt a
-// query of every installed font for the nearest one.
-[[nodiscard]] QString installedFamily(const std::vector<std::string>& families);
+#include <QFont>
+
+// The first of the spec's families that is installed; where none is, Qt's
+// face for the spec's generic family. Picked here, a family that is missing
+// costs Qt a query of every installed font for the nearest one.
+[[nodiscard]] QFont fontOf(const FontSpec& spec, int pixelSize);
+
+// Qt's own measures of text, for the core's layout.
+[[nodiscard]] const TextMeasure& qtTextMeasure();

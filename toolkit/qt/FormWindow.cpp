@@ -47,7 +47,7 @@ FormWindow::FormWindow(Form& form, Voice::Engine voices, PictureOutput::AskFile 
     , m_geometry(form, *this, [this](int zoom) { showZoom(zoom); })
     , m_content(new ClientArea)
     , m_menu(new CommandMenu(form.lesson(), this))
-    , m_pictures(form, *m_content, *this, std::move(askFile))
+    , m_pictures(form, *this, [this] { return m_geometry.zoomShown(); }, std::move(askFile))
 {
     installAccessibleFaces();
     followLanguage();

@@ -1,30 +1,20 @@
-// Label text, font and automatic width.
+// Label text, its face and its size.
 #include "qt/LabelView.h"
 
 #include "qt/Convert.h"
 #include "qt/Fonts.h"
 #include "qt/accessibility/LabelAccessible.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
 
 LabelView::LabelView(Label& label, QWidget* parent)
-    : QLabel(parent)
+    : QWidget(parent)
     , m_label(label)
-    , m_font(installedFamily(label.Font.families))
 {
-    m_font.setPixelSize(label.Font.pixelSize);
-    m_font.setBold(label.Font.bold);
-    setFont(m_font);
-
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, toQColor(label.Color));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
-    setTextFormat(Qt::PlainText);
-    setContentsMargins(0, 0, 0, 0);
-    setIndent(0);
-
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(fontOf(label.Font, label.Font.pixelSize));
     move(label.bounds().left, label.bounds().top);
     follow();
     m_label.Changed = [this] { follow(); };
@@ -39,11 +29,9 @@ LabelView::~LabelView()
 // so it stays sharp.
 void LabelView::setZoom(int zoom)
 {
-    QFont zoomed = m_font;
-    zoomed.setPixelSize(m_font.pixelSize() * zoom);
-    setFont(zoomed);
+    m_zoom = zoom;
     move(m_label.bounds().left * zoom, m_label.bounds().top * zoom);
-    adjustSize();
+    layOut();
 }
 
 QAccessibleInterface* LabelView::accessibleFace()
@@ -51,20 +39,41 @@ QAccessibleInterface* LabelView::accessibleFace()
     return new LabelAccessible(this, *this);
 }
 
-// The text is one left-aligned line from the label's left edge.
+// The text is one line from the label's left edge.
 QRect LabelView::characterRect(int offset) const
 {
-    const QString all = text();
-    if (offset < 0 || offset >= all.size())
+    if (offset < 0 || offset >= m_text.size() || m_painted.runs().empty())
         return {};
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(all.left(offset)), 0, metrics.horizontalAdvance(all.at(offset)), height()};
+    const QFontMetricsF metrics(m_painted.runs().front().font);
+    return QRectF(metrics.horizontalAdvance(m_text.left(offset)), 0, metrics.horizontalAdvance(m_text.at(offset)),
+                  height())
+        .toAlignedRect();
 }
 
 void LabelView::follow()
 {
-    setText(QString::fromStdString(m_label.Caption.get()));
-    adjustSize();  // keeps the top-left corner, so longer text grows rightwards
+    const QString text = QString::fromStdString(m_label.Caption.get());
+    if (text != m_text) {
+        m_text = text;
+        layOut();
+    }
     showAccessibleText(*this, m_label);
     showVisibility(*this, m_label);
+}
+
+// Longer text grows rightwards: the top-left corner stays.
+void LabelView::layOut()
+{
+    const PlacedText placed = layOutLabel(m_label, m_zoom, qtTextMeasure());
+    m_painted.set(placed);
+    setFont(fontOf(m_label.Font, m_label.Font.pixelSize * m_zoom));
+    resize(placed.width, placed.height);
+    update();
+}
+
+void LabelView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), toQColor(m_label.Color));
+    m_painted.paint(painter, event->region());
 }

@@ -19,7 +19,7 @@ PanelView::PanelView(const Panel& panel, QWidget* parent)
 void PanelView::setZoom(int zoom)
 {
     setGeometry(toQRect(m_panel.bounds().scaled(zoom)));
-    m_picture = toQImage(zoom == 1 ? m_panel.render() : enlarged(m_panel.render(), zoom));
+    m_picture = toQImage(zoom == 1 ? m_panel.render() : enlargedRaster(m_panel.render(), zoom));
     update();
 }
 

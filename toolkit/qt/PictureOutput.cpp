@@ -1,6 +1,12 @@
 // Rendering the client area into an image, and where it goes from there.
 #include "qt/PictureOutput.h"
 
+#include "Enlarge.h"
+#include "FormPicture.h"
+#include "qt/Convert.h"
+#include "qt/Fonts.h"
+#include "qt/PaintedText.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -8,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -43,22 +50,20 @@ QString saveLabel(const Form& form)
 
 } // namespace
 
-PictureOutput::PictureOutput(Form& form, QWidget& content, QWidget& window, AskFile ask)
+PictureOutput::PictureOutput(Form& form, QWidget& window, std::function<int()> zoomShown, AskFile ask)
     : m_form(form)
-    , m_content(content)
     , m_window(window)
+    , m_zoomShown(std::move(zoomShown))
     , m_ask(std::move(ask))
 {
 }
 
 QImage PictureOutput::picture() const
 {
-    // The content as shown: the form's bounds at its zoom, except for the
-    // moment a start in full screen waits for the window's frame, when it
-    // still shows the window's zoom.
-    QImage image(m_content.size(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
-    m_content.render(&image);
+    const FormPicture core = formPicture(m_form, m_zoomShown(), qtTextMeasure());
+    QImage image = toQImage(enlargedRaster(core.pixels, core.zoom)).convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintedText(core.text).paint(painter, QRegion(image.rect()));
     return image;
 }
 

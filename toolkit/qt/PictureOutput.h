@@ -20,11 +20,12 @@ public:
     // the file chosen, or nothing where the person cancelled.
     using AskFile = std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
 
-    // `content` holds every control's view; `window` is the dialogs' parent.
-    PictureOutput(Form& form, QWidget& content, QWidget& window, AskFile ask);
+    // `window` is the dialogs' parent; `zoomShown` the zoom it shows.
+    PictureOutput(Form& form, QWidget& window, std::function<int()> zoomShown, AskFile ask);
 
     // The content as shown, in device pixels, whatever the window's size or
-    // scroll position.
+    // scroll position: the core's picture, its text drawn by Qt as the
+    // views draw it.
     [[nodiscard]] QImage picture() const;
     void copy() const;
     // Asks for a file, then writes the picture as it was when asked; says
@@ -40,7 +41,7 @@ public:
 
 private:
     Form& m_form;
-    QWidget& m_content;
     QWidget& m_window;
+    std::function<int()> m_zoomShown;
     AskFile m_ask;
 };

@@ -3,6 +3,7 @@
 
 #include "qt/ReportingApplication.h"
 #include "qt/Convert.h"
+#include "qt/Fonts.h"
 #include "Enlarge.h"
 
 #include <QAccessibleWidget>
@@ -44,7 +45,7 @@ void SceneView::setZoom(int zoom)
     assert(zoom >= 1);
     m_zoom = zoom;
     setGeometry(toQRect(m_panel.bounds().scaled(zoom)));
-    layOutAnnotations();
+    followAnnotations();
     update();
 }
 
@@ -63,14 +64,14 @@ void SceneView::followWords()
     if (m_panel.Annotations.get() == m_annotationsShown)
         return;
     const QRegion before = m_annotations.area();
-    layOutAnnotations();
+    followAnnotations();
     update(before + m_annotations.area());
 }
 
-void SceneView::layOutAnnotations()
+void SceneView::followAnnotations()
 {
     m_annotationsShown = m_panel.Annotations.get();
-    m_annotations.layOut(m_annotationsShown, m_panel.AnnotationFace, m_zoom);
+    m_annotations.set(layOutAnnotations(m_annotationsShown, m_panel.AnnotationFace, m_zoom, qtTextMeasure()));
 }
 
 // The view may be gone by the end of the event.

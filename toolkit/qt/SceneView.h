@@ -8,7 +8,7 @@
 // the zoomed size.
 #pragma once
 
-#include "qt/AnnotationLayer.h"
+#include "qt/PaintedText.h"
 #include "qt/ControlView.h"
 #include "FrameBuffer.h"
 #include "Panel.h"
@@ -28,7 +28,7 @@ public:
     QAccessibleInterface* accessibleFace() override;
 
     // The annotations as laid out now, for tests.
-    [[nodiscard]] const AnnotationLayer& annotations() const { return m_annotations; }
+    [[nodiscard]] const PaintedText& annotations() const { return m_annotations; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,7 +40,7 @@ private:
     void updateWhenTheEventEnds();
     void updateChanged();
     void followWords();
-    void layOutAnnotations();
+    void followAnnotations();
 
     Panel& m_panel;
     Scene& m_scene;
@@ -49,5 +49,5 @@ private:
     FrameBuffer m_band;   // one band of an area at a time, as shown; reused
     SceneRepaint m_repaint;
     std::vector<Annotation> m_annotationsShown;  // as laid out in m_annotations
-    AnnotationLayer m_annotations;
+    PaintedText m_annotations;
 };

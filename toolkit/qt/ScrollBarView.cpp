@@ -50,7 +50,7 @@ QAccessibleInterface* ScrollBarView::accessibleFace()
 void ScrollBarView::follow()
 {
     const Raster picture = m_scrollBar.render();
-    m_picture = toQImage(m_zoom == 1 ? picture : enlarged(picture, m_zoom));
+    m_picture = toQImage(m_zoom == 1 ? picture : enlargedRaster(picture, m_zoom));
     update();
     showAccessibleText(*this, m_scrollBar);
     if (m_scrollBar.Position == m_shownPosition)

@@ -22,6 +22,10 @@ public:
     // `window` holds the content as its widget; `showZoom` lays the content
     // out at a zoom.
     WindowGeometry(Form& form, QScrollArea& window, std::function<void(int zoom)> showZoom);
+
+    // The zoom the window shows now: the form's, but for the moment a start
+    // in full screen waits for the window's frame.
+    [[nodiscard]] int zoomShown() const { return m_zoom; }
     WindowGeometry(const WindowGeometry&) = delete;
     WindowGeometry& operator=(const WindowGeometry&) = delete;
 

@@ -5,24 +5,17 @@
 #include "qt/Fonts.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTextLine>
 #include <cassert>
 
 WrappedLabelView::WrappedLabelView(Label& label, QWidget* parent)
     : QWidget(parent)
     , m_label(label)
-    , m_font(installedFamily(label.Font.families))
 {
     assert(label.WordWrap);
-    m_font.setPixelSize(label.Font.pixelSize);
-    m_font.setBold(label.Font.bold);
-    setFont(m_font);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    m_layout.setTextOption(option);
     setGeometry(toQRect(label.bounds()));
     follow();
     m_label.Changed = [this] { follow(); };
@@ -39,7 +32,6 @@ void WrappedLabelView::setZoom(int zoom)
     m_zoom = zoom;
     setGeometry(toQRect(m_label.bounds().scaled(zoom)));
     layOut();
-    update();
 }
 
 QAccessibleInterface* WrappedLabelView::accessibleFace()
@@ -53,10 +45,9 @@ QAccessibleInterface* WrappedLabelView::accessibleFace()
 void WrappedLabelView::follow()
 {
     const QString text = QString::fromStdString(m_label.Caption.get());
-    if (text != m_layout.text()) {
-        m_layout.setText(text);
+    if (text != m_text) {
+        m_text = text;
         layOut();
-        update();
         if (accessibleName().isEmpty()) {
             QAccessibleEvent event(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
@@ -71,19 +62,9 @@ void WrappedLabelView::follow()
 // where they do at the design size, as far as the font's hinting allows.
 void WrappedLabelView::layOut()
 {
-    QFont zoomed = m_font;
-    zoomed.setPixelSize(m_font.pixelSize() * m_zoom);
-    setFont(zoomed);
-    m_layout.setFont(zoomed);
-    const QRect room = textRoom();
-    m_layout.beginLayout();
-    qreal y = room.top();
-    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-        line.setLineWidth(room.width());
-        line.setPosition(QPointF(room.left(), y));
-        y += line.height();
-    }
-    m_layout.endLayout();
+    setFont(fontOf(m_label.Font, m_label.Font.pixelSize * m_zoom));
+    m_painted.set(layOutLabel(m_label, m_zoom, qtTextMeasure()), m_label.Caption.get());
+    update();
 }
 
 QRect WrappedLabelView::textRoom() const
@@ -92,28 +73,43 @@ QRect WrappedLabelView::textRoom() const
     return rect().adjusted(margin, margin, -margin, -margin);
 }
 
+QRectF WrappedLabelView::lineBox(const PaintedText::Run& line) const
+{
+    const QFontMetricsF metrics(line.font);
+    return {line.baseline.x(), line.baseline.y() - std::ceil(metrics.ascent()), metrics.horizontalAdvance(line.text),
+            std::ceil(metrics.ascent()) + std::ceil(metrics.descent())};
+}
+
 QRectF WrappedLabelView::linesBounds() const
 {
     QRectF bounds;
-    for (int i = 0; i < m_layout.lineCount(); ++i)
-        bounds |= m_layout.lineAt(i).naturalTextRect();
+    for (const PaintedText::Run& line : m_painted.runs())
+        bounds |= lineBox(line);
     return bounds;
 }
 
+// The character's advance on its line; a space that ends a line is where
+// the line ends.
 QRect WrappedLabelView::characterRect(int offset) const
 {
-    const QTextLine line = m_layout.lineForTextPosition(offset);
-    if (offset < 0 || offset >= m_layout.text().size() || !line.isValid())
+    if (offset < 0 || offset >= m_text.size())
         return {};
-    const qreal left = line.cursorToX(offset);
-    const qreal right = line.cursorToX(offset + 1);
-    return QRectF(QPointF(left, line.y()), QPointF(right, line.y() + line.height())).toAlignedRect();
+    for (const PaintedText::Run& line : m_painted.runs()) {
+        if (offset < line.from || offset > line.from + line.text.size())
+            continue;
+        const QFontMetricsF metrics(line.font);
+        const QRectF box = lineBox(line);
+        const int at = offset - line.from;
+        const qreal left = box.left() + metrics.horizontalAdvance(line.text.left(at));
+        const qreal right = at < line.text.size() ? left + metrics.horizontalAdvance(line.text.at(at)) : left;
+        return QRectF(QPointF(left, box.top()), QPointF(right, box.bottom())).toAlignedRect();
+    }
+    return {};
 }
 
 void WrappedLabelView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), toQColor(m_label.Color));
-    painter.setPen(Qt::black);
-    m_layout.draw(&painter, QPointF(0, 0));
+    m_painted.paint(painter, event->region());
 }

@@ -1,16 +1,15 @@
-// A wrapped label on screen: text on an opaque background, wrapped at word
-// boundaries to the label's width less its margins, in its own font at the
-// zoom's multiple of its size, and shown only while its control is visible.
-// The lines are laid out here, once per text and zoom, so that what is drawn
-// and where a screen reader finds each character are the same.
+// A wrapped label on screen: text on an opaque background, in lines that
+// the core's layout fills to the label's width less its margins, in its own
+// face at the zoom's multiple of its size, and shown only while its control
+// is visible. What is drawn and where a screen reader finds each character
+// are the same lines.
 #pragma once
 
-#include "qt/ControlView.h"
 #include "Label.h"
+#include "qt/ControlView.h"
+#include "qt/PaintedText.h"
 #include "qt/accessibility/LabelAccessible.h"
 
-#include <QFont>
-#include <QTextLayout>
 #include <QWidget>
 
 class WrappedLabelView : public QWidget, public ControlView, public ShownText {
@@ -22,14 +21,14 @@ public:
     void setZoom(int zoom) override;
     QAccessibleInterface* accessibleFace() override;
 
-    [[nodiscard]] QString shownText() const override { return m_layout.text(); }
+    [[nodiscard]] QString shownText() const override { return m_text; }
     [[nodiscard]] QRect characterRect(int offset) const override;
 
     // The room inside the margins, and the lines as they fill it, in the
     // view's coordinates.
     [[nodiscard]] QRect textRoom() const;
     [[nodiscard]] QRectF linesBounds() const;
-    [[nodiscard]] int lineCount() const { return m_layout.lineCount(); }
+    [[nodiscard]] int lineCount() const { return static_cast<int>(m_painted.runs().size()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,9 +36,11 @@ protected:
 private:
     void follow();
     void layOut();
+    // A line's box: its advance, and the face's ascent and descent.
+    [[nodiscard]] QRectF lineBox(const PaintedText::Run& line) const;
 
     Label& m_label;
-    QFont m_font;  // at the design size
     int m_zoom = 1;
-    QTextLayout m_layout;
+    QString m_text;
+    PaintedText m_painted;
 };

@@ -10,30 +10,39 @@
 #include "Rect.h"
 #include "Scene.h"
 
+#include <algorithm>
 #include <cassert>
 
-// `target` takes the source's size times `zoom`.
-inline void enlarge(const FrameBuffer& source, int zoom, FrameBuffer& target)
+// Each of `height` rows of `width` pixels, from(y), into zoom rows of
+// to(y), each pixel zoom times across.
+template <typename Pixel, typename From, typename To>
+void enlargeRows(int width, int height, int zoom, From from, To to)
 {
-    assert(zoom >= 1 && source.format() == target.format());
-    target.reshape(source.width() * zoom, source.height() * zoom);
-    for (int y = 0; y < source.height(); ++y) {
-        const std::uint32_t* from = source.scanline(y);
-        std::uint32_t* first = target.scanline(y * zoom);
-        for (int x = 0; x < source.width(); ++x)
-            std::fill_n(first + x * zoom, zoom, from[x]);
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = from(y);
+        Pixel* first = to(y * zoom);
+        for (int x = 0; x < width; ++x)
+            std::fill_n(first + x * zoom, zoom, row[x]);
         for (int copy = 1; copy < zoom; ++copy)
-            std::copy_n(first, target.width(), target.scanline(y * zoom + copy));
+            std::copy_n(first, width * zoom, to(y * zoom + copy));
     }
 }
 
-[[nodiscard]] inline Raster enlarged(const Raster& source, int zoom)
+// `target` takes the source's size times `zoom`.
+inline void enlargeBuffer(const FrameBuffer& source, int zoom, FrameBuffer& target)
+{
+    assert(zoom >= 1 && source.format() == target.format());
+    target.reshape(source.width() * zoom, source.height() * zoom);
+    enlargeRows<std::uint32_t>(source.width(), source.height(), zoom, [&](int y) { return source.scanline(y); },
+                               [&](int y) { return target.scanline(y); });
+}
+
+[[nodiscard]] inline Raster enlargedRaster(const Raster& source, int zoom)
 {
     assert(zoom >= 1);
     Raster out(source.width() * zoom, source.height() * zoom);
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            out.set(x, y, source.at(x / zoom, y / zoom));
+    enlargeRows<Rgb>(source.width(), source.height(), zoom, [&](int y) { return source.scanline(y); },
+                     [&](int y) { return out.scanline(y); });
     return out;
 }
 
@@ -48,7 +57,7 @@ void composeZoomed(const Scene& scene, const Rect& area, int zoom, FrameBuffer& 
         return;
     }
     scene.composeInBands(area, small, [&](const Rect& strip) {
-        enlarge(small, zoom, band);
+        enlargeBuffer(small, zoom, band);
         takeBand(strip.scaled(zoom));
     });
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 std::string oneOf(const std::vector<std::string>& choices, std::string_view last)
@@ -38,19 +39,9 @@ std::vector<std::string> valueTexts(const ProgramInfo& program)
     return texts;
 }
 
-// Digits only, none of a sign, as std::from_chars reads them.
-std::optional<unsigned long long> digits(std::string_view text)
-{
-    unsigned long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 // A decimal with a point or a comma, and a minus sign as typed or as set:
-// "-0.1", "0,2", "−0,1", ".4", "2". Without the locale's decimal sign,
-// which a desktop may have set to either.
+// "-0.1", "0,2", "−0,1", ".4", "2". Its digits are read as one whole number
+// by std::from_chars, which knows no locale's decimal sign, then divided.
 std::optional<double> decimal(std::string_view text)
 {
     bool negative = false;
@@ -61,17 +52,20 @@ std::optional<double> decimal(std::string_view text)
             break;
         }
     }
-    const auto point = text.find_first_of(".,");
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
-    if ((whole.empty() && fraction.empty()) || fraction.size() > 18)
+    std::string digits(text);
+    unsigned long long scale = 1;
+    if (const auto point = digits.find_first_of(".,"); point != std::string::npos) {
+        digits.erase(point, 1);
+        if (digits.size() - point > 18)
+            return std::nullopt;  // past what a whole number holds
+        for (std::size_t i = point; i < digits.size(); ++i)
+            scale *= 10;
+    }
+    unsigned long long whole = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
         return std::nullopt;
-    const auto wholeValue = whole.empty() ? std::optional(0ull) : digits(whole);
-    const auto fractionValue = fraction.empty() ? std::optional(0ull) : digits(fraction);
-    if (!wholeValue || !fractionValue)
-        return std::nullopt;
-    const double value = static_cast<double>(*wholeValue)
-        + static_cast<double>(*fractionValue) / std::pow(10.0, static_cast<double>(fraction.size()));
+    const double value = static_cast<double>(whole) / static_cast<double>(scale);
     return negative ? -value : value;
 }
 

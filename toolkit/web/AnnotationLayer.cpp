@@ -8,20 +8,9 @@
 
 namespace {
 
-constexpr int SubscriptDrop = 1;  // scene pixels
-
 std::string px(int value)
 {
     return std::to_string(value) + "px";
-}
-
-// The face's families in order, then the generic face it stands for.
-std::string fontFamilies(const AnnotationFont& face)
-{
-    std::string list;
-    for (const std::string& family : face.families)
-        list += "'" + family + "',";
-    return list + "sans-serif";
 }
 
 } // namespace
@@ -30,11 +19,11 @@ AnnotationLayer::AnnotationLayer(const Panel& panel, int parent)
     : m_panel(panel)
     , m_layer(dom_create("div", parent, "names"))
 {
-    const AnnotationFont& face = panel.AnnotationFace;
+    const FontSpec& face = panel.AnnotationFace;
     // Clicks and presses go through to the scene, as if the names were
     // painted on it.
     const std::string css = placed(panel.bounds()) + "overflow:hidden;pointer-events:none;user-select:none;"
-        + "-webkit-user-select:none;color:black;font:" + px(face.pixelSize) + " " + fontFamilies(face) + ";";
+        + "-webkit-user-select:none;color:black;font:" + cssFont(face, face.pixelSize) + ";";
     dom_set_style(m_layer, css.c_str());
     dom_set_attribute(m_layer, "aria-hidden", "true");
     dom_set_flag(m_layer, "hidden", 1);
@@ -90,11 +79,12 @@ void AnnotationLayer::show(int element, const Annotation& annotation) const
         + ";line-height:" + px(2 * (annotation.anchorY() - box.top)) + ";";
     dom_set_style(element, css.c_str());
 
-    // A subscript sits on a baseline a pixel below the line's and takes no
-    // height of its own, so that the line stays centred where the core put
-    // it; any lower, and its descent would leave the box.
-    const std::string subscript = "font-size:" + px(m_panel.AnnotationFace.subscriptPixelSize)
-        + ";line-height:0;vertical-align:-" + px(SubscriptDrop) + ";";
+    // A subscript sits on a baseline the face's drop below the line's and
+    // takes no height of its own, so that the line stays centred where the
+    // core put it.
+    const FontSpec& face = m_panel.AnnotationFace;
+    const std::string subscript = "font-size:" + px(face.subscriptPixelSize) + ";line-height:0;vertical-align:-"
+        + px(face.subscriptDrop) + ";";
     for (const TextRun& run : annotation.runs)
         dom_append_text(element, run.text.c_str(), run.subscript ? "sub" : "", subscript.c_str());
 }

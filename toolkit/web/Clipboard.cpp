@@ -1,104 +1,63 @@
-// The JavaScript side of the picture and the link: composed from what the
-// page shows, handed to the clipboard or a download. It decides nothing.
+// The JavaScript side of the picture and the link: the core's picture drawn
+// on a canvas, handed to the clipboard or a download. It decides nothing.
 #include "web/Clipboard.h"
 
 #include <emscripten/emscripten.h>
 
-// Every element at its box on the page, in the order the page paints
-// them, which for these absolutely placed boxes is the document's: its
-// background (a disc where its corners are rounded to one), a canvas's
-// pixels, then its children, clipped where it clips them. Text is drawn a
-// word at a time, each where the page put it; a word's box on the page is
-// its font's height, the same box the canvas's font metrics give.
-EM_JS(void, dom_compose_picture, (int box, int width, int height, int zoom), {
-    const form = Module.elements[box];
+EM_JS(void, dom_picture_begin, (const std::uint32_t* pixels, int width, int height, int zoom), {
+    const small = document.createElement('canvas');
+    small.width = width;
+    small.height = height;
+    small.getContext('2d').putImageData(
+        new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width, height), 0, 0);
     const picture = document.createElement('canvas');
     picture.width = width * zoom;
     picture.height = height * zoom;
     const context = picture.getContext('2d');
     context.imageSmoothingEnabled = false;
-    // Boxes on the page are in the page's pixels, the form's box under its
-    // zoom; the styles' sizes are the form's own.
-    const origin = form.getBoundingClientRect();
-    const scale = origin.width / width;
-    const whole = (rect) => [Math.round((rect.left - origin.left) / scale) * zoom,
-                             Math.round((rect.top - origin.top) / scale) * zoom,
-                             Math.round(rect.width / scale) * zoom, Math.round(rect.height / scale) * zoom];
-    const exact = (rect) => [(rect.left - origin.left) / scale * zoom, (rect.top - origin.top) / scale * zoom,
-                             rect.width / scale * zoom, rect.height / scale * zoom];
-    const opaque = (colour) => colour !== 'transparent' && !(colour.startsWith('rgba') && colour.endsWith(', 0)'));
-
-    const words = (node, style) => {
-        context.font = style.fontStyle + ' ' + style.fontWeight + ' ' + parseFloat(style.fontSize) * zoom + 'px '
-            + style.fontFamily;
-        context.fillStyle = style.color;
-        context.textBaseline = 'alphabetic';
-        const range = document.createRange();
-        const text = node.data;
-        let start = -1;
-        for (let i = 0; i <= text.length; i++) {
-            const blank = i === text.length || text[i] === ' ' || text[i] === '\n' || text[i] === '\t';
-            if (!blank && start < 0)
-                start = i;
-            if (!blank || start < 0)
-                continue;
-            range.setStart(node, start);
-            range.setEnd(node, i);
-            const word = text.slice(start, i);
-            const boxes = range.getClientRects();
-            // A word that the page broke over two lines is drawn a letter at a time.
-            const pieces = boxes.length === 1 ? [{ piece: word, rect: boxes[0] }] : [...word].map((letter, at) => {
-                range.setStart(node, start + at);
-                range.setEnd(node, start + at + letter.length);
-                return { piece: letter, rect: range.getBoundingClientRect() };
-            });
-            for (const each of pieces) {
-                const piece = each.piece;
-                const [left, top, , tall] = exact(each.rect);
-                const metrics = context.measureText(piece);
-                const ascent = metrics.fontBoundingBoxAscent;
-                const descent = metrics.fontBoundingBoxDescent;
-                context.fillText(piece, left, top + (tall - ascent - descent) / 2 + ascent);
-            }
-            start = -1;
-        }
-    };
-
-    const paint = (element) => {
-        const style = getComputedStyle(element);
-        if (style.display === 'none')
-            return;
-        const [left, top, across, down] = whole(element.getBoundingClientRect());
-        if (opaque(style.backgroundColor)) {
-            context.fillStyle = style.backgroundColor;
-            if (style.borderTopLeftRadius === '50%') {
-                context.beginPath();
-                context.ellipse(left + across / 2, top + down / 2, across / 2, down / 2, 0, 0, 2 * Math.PI);
-                context.fill();
-            } else {
-                context.fillRect(left, top, across, down);
-            }
-        }
-        if (element instanceof HTMLCanvasElement)
-            context.drawImage(element, left, top, across, down);
-        const clips = style.overflow !== 'visible';
-        if (clips) {
-            context.save();
-            context.beginPath();
-            context.rect(left, top, across, down);
-            context.clip();
-        }
-        for (const child of element.childNodes) {
-            if (child.nodeType === Node.ELEMENT_NODE)
-                paint(child);
-            else if (child.nodeType === Node.TEXT_NODE && style.visibility === 'visible')
-                words(child, style);
-        }
-        if (clips)
-            context.restore();
-    };
-    paint(form);
+    context.drawImage(small, 0, 0, picture.width, picture.height);
     Module.picture = picture;
+});
+
+EM_JS(void, dom_picture_text, (const char* text, const char* font, const char* colour, double x, double baseline,
+                               int clipLeft, int clipTop, int clipWidth, int clipHeight), {
+    const context = Module.picture.getContext('2d');
+    context.save();
+    context.beginPath();
+    context.rect(clipLeft, clipTop, clipWidth, clipHeight);
+    context.clip();
+    context.font = UTF8ToString(font);
+    context.fillStyle = UTF8ToString(colour);
+    context.textBaseline = 'alphabetic';
+    context.fillText(UTF8ToString(text), x, baseline);
+    context.restore();
+});
+
+EM_JS(void, dom_picture_disc, (int left, int top, int width, int height, const char* colour), {
+    const context = Module.picture.getContext('2d');
+    context.fillStyle = UTF8ToString(colour);
+    context.beginPath();
+    context.ellipse(left + width / 2, top + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
+    context.fill();
+});
+
+// One canvas's context measures every text, in the fonts the page has.
+EM_JS(double, dom_text_advance, (const char* text, const char* font), {
+    if (!Module.measure)
+        Module.measure = document.createElement('canvas').getContext('2d');
+    const context = Module.measure;
+    context.font = UTF8ToString(font);
+    return context.measureText(UTF8ToString(text)).width;
+});
+
+EM_JS(void, dom_font_metrics, (const char* font, double* ascent, double* descent), {
+    if (!Module.measure)
+        Module.measure = document.createElement('canvas').getContext('2d');
+    const context = Module.measure;
+    context.font = UTF8ToString(font);
+    const metrics = context.measureText('');
+    HEAPF64[ascent >> 3] = metrics.fontBoundingBoxAscent;
+    HEAPF64[descent >> 3] = metrics.fontBoundingBoxDescent;
 });
 
 // A ClipboardItem given the PNG's promise keeps the person's key or click,

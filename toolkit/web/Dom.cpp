@@ -1,6 +1,8 @@
 // The JavaScript side of the web front end: element handles, attributes,
 // text, pixels, the device-pixel scale, listeners, full screen and dialogs.
-// It decides nothing.
+// It forwards, but for what only the page can measure: how a zoomed box
+// meets the screen's device pixels (dom_set_zoom), and where a pointer lies
+// in a zoomed box's own pixels (dom_local_point).
 #include "web/Dom.h"
 
 #include <emscripten/emscripten.h>

@@ -6,26 +6,12 @@
 
 #include <string>
 
-namespace {
-
-// The families in order, then the generic serif face.
-std::string fontFamilies(const FontSpec& font)
-{
-    std::string list;
-    for (const std::string& family : font.families)
-        list += "'" + family + "',";
-    return list + "serif";
-}
-
-} // namespace
-
 LabelElement::LabelElement(Label& label, int parent)
     : m_label(label)
     , m_element(dom_create("div", parent, label.WordWrap ? "label wrapped" : "label"))
 {
     const Rect r = label.bounds();
-    const std::string font = "font:" + std::string(label.Font.bold ? "bold " : "")
-        + std::to_string(label.Font.pixelSize) + "px " + fontFamilies(label.Font) + ";color:black;background:"
+    const std::string font = "font:" + cssFont(label.Font, label.Font.pixelSize) + ";color:black;background:"
         + cssColour(label.Color) + ";";
     // white-space: pre keeps the two blanks of "Napětí:  0V". Wrapped text
     // breaks a word only where it is longer than a line.

@@ -1,7 +1,14 @@
 // The picture commands, wired to the page's clipboard and downloads.
 #include "web/PictureCommands.h"
 
+#include "web/CanvasTextMeasure.h"
 #include "web/Clipboard.h"
+#include "web/Style.h"
+
+#include "FormPicture.h"
+
+#include <cstdint>
+#include <vector>
 
 PictureCommands::PictureCommands(Form& form, int box)
     : m_form(form)
@@ -29,6 +36,17 @@ PictureCommands::~PictureCommands()
 
 void PictureCommands::compose()
 {
-    const Rect content = m_form.contentBounds();
-    dom_compose_picture(m_box, content.right(), content.bottom(), m_form.lesson().zoom());
+    const FormPicture picture = formPicture(m_form, m_form.lesson().zoom(), canvasTextMeasure());
+    const Raster& pixels = picture.pixels;
+    std::vector<std::uint32_t> rgba(static_cast<std::size_t>(pixels.width()) * pixels.height());
+    for (std::size_t i = 0; i < rgba.size(); ++i) {
+        const Rgb c = pixels.data()[i];
+        rgba[i] = c.r | c.g << 8 | c.b << 16 | 0xffu << 24;  // R, G, B, A in memory
+    }
+    dom_picture_begin(rgba.data(), pixels.width(), pixels.height(), picture.zoom);
+    for (const PlacedDisc& disc : picture.text.discs)
+        dom_picture_disc(disc.box.left, disc.box.top, disc.box.width, disc.box.height, cssColour(disc.colour).c_str());
+    for (const PlacedRun& run : picture.text.runs)
+        dom_picture_text(run.text.c_str(), cssFont(*run.font, run.pixelSize).c_str(), cssColour(run.colour).c_str(),
+                         run.x, run.baseline, run.clip.left, run.clip.top, run.clip.width, run.clip.height);
 }

@@ -1,6 +1,7 @@
-// The JavaScript side of the voice: the voices, and the one utterance at a
-// time. It decides nothing but which of the browser's voices speaks a
-// language.
+// The JavaScript side of the voice's port: which of the browser's voices
+// speaks a language, and the browser handed one utterance at a time, as
+// Firefox needs (below). When to speak, what, and what a missing voice
+// means are the core's (Voice).
 #include "web/Speech.h"
 
 #include <emscripten/emscripten.h>
