@@ -30,11 +30,12 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+
+# The tests' Chromium set-up.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests/web"))
+import chromium  # noqa: E402
 
 # A canvas of the scene's size, painted once from a script: the least a page
 # does to show the scene.
@@ -85,14 +86,8 @@ COUNT_TIMERS = """
 
 
 def browser(profile, flags=(), environment=None):
-    options = Options()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--window-size=1000,700", "--user-data-dir=" + profile, *flags):
-        options.add_argument(flag)
-    service = Service("/usr/bin/chromedriver", env={**os.environ, **(environment or {})})
-    return webdriver.Chrome(service=service, options=options)
+    # No logs kept: the browser pays for nothing that the pages do not ask for.
+    return chromium.start(profile, (1000, 700), flags, logs=(), environment=environment)
 
 
 def first_paint(driver, url):

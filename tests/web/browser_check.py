@@ -27,10 +27,7 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
@@ -38,6 +35,7 @@ from selenium.webdriver.support.select import Select
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import chromium  # noqa: E402
 import page_check  # noqa: E402
 from catalogues import Catalogues  # noqa: E402
 from page_check import (ANIMATED, CAPTIONS, CHANGE_SECONDS, SCENE, Path, Report,  # noqa: E402
@@ -150,20 +148,10 @@ class Chromium:
     with the mouse, touch and screenshots besides."""
 
     def __init__(self, report, name, *flags):
-        options = Options()
-        options.binary_location = "/usr/bin/chromium"
         profile = tempfile.mkdtemp(prefix=name + "-", dir=report.work)
         # A window that holds the window at twice its size, the toolbar too.
-        for flag in (
-            "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--force-color-profile=srgb", "--window-size=1900,1300", "--user-data-dir=" + profile,
-            *flags,
-        ):
-            options.add_argument(flag)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-        service = Service("/usr/bin/chromedriver", log_output=os.path.join(report.work, name + "-driver.log"))
-        self.driver = webdriver.Chrome(service=service, options=options)
+        self.driver = chromium.start(profile, (1900, 1300), flags, logs=("browser", "performance"),
+                                     driver_log=os.path.join(report.work, name + "-driver.log"))
         try:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
             self.driver.get_log("performance")  # the browser's own pages at its start

@@ -18,14 +18,13 @@ import tempfile
 
 import websockets
 from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
+import chromium
 import page_check
 
 CONTROL = "\ue009"  # WebDriver's key value
@@ -216,21 +215,11 @@ class Chromium:
     `flags` beside the test's own, `environment` beside the process's."""
 
     def __init__(self, report, name, flags=(), environment=None):
-        options = Options()
-        options.binary_location = "/usr/bin/chromium"
         profile = tempfile.mkdtemp(prefix=name + "-", dir=report.work)
         # A window that holds the window at twice its size, the toolbar too.
-        for flag in (
-            "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--force-color-profile=srgb", "--window-size=1900,1300", "--user-data-dir=" + profile,
-            *flags,
-        ):
-            options.add_argument(flag)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        service = Service("/usr/bin/chromedriver", log_path=os.path.join(report.work, name + "-driver.log"),
-                          env={**os.environ, **(environment or {})})
-        self.driver = webdriver.Chrome(service=service, options=options)
+        self.driver = chromium.start(profile, (1900, 1300), flags,
+                                     driver_log=os.path.join(report.work, name + "-driver.log"),
+                                     environment=environment)
 
     def close(self):
         self.driver.quit()

@@ -23,13 +23,11 @@ import subprocess
 import sys
 import tempfile
 
-from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import chromium  # noqa: E402
 import page_check  # noqa: E402
 from page_check import ARROW_RIGHT, CAPTIONS, CHANGE_SECONDS, PAGE_SECONDS, Path, Report, poll  # noqa: E402
 
@@ -105,20 +103,11 @@ class Chromium:
 
     def __init__(self, report, origin):
         self.origin = origin
-        options = Options()
-        options.binary_location = "/usr/bin/chromium"
         profile = tempfile.mkdtemp(prefix="profile-", dir=report.work)
         self.net_log = os.path.join(report.work, "net-log.json")
-        for flag in (
-            "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-            "--force-color-profile=srgb", "--window-size=1400,900", "--user-data-dir=" + profile,
-            "--log-net-log=" + self.net_log,
-        ):
-            options.add_argument(flag)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-        service = Service("/usr/bin/chromedriver", log_output=os.path.join(report.work, "driver.log"))
-        self.driver = webdriver.Chrome(service=service, options=options)
+        self.driver = chromium.start(profile, (1400, 900), ["--log-net-log=" + self.net_log],
+                                     logs=("browser", "performance"),
+                                     driver_log=os.path.join(report.work, "driver.log"))
         self.page_requests = []
         # Past the HTTP cache, which would otherwise show a page offline by
         # itself: what comes without the network comes from the worker.

@@ -1,0 +1,42 @@
+"""Headless Chromium of a profile of its own, started through chromedriver:
+the one set-up that the page's tests and its benchmark (bench/web_bench.py)
+share, so that a flag changed here changes it for all of them. What drives
+the page once it is open is each caller's own.
+"""
+import os
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+
+BINARY = "/usr/bin/chromium"
+DRIVER = "/usr/bin/chromedriver"
+
+# The browser asks the network for nothing of its own (updates, components,
+# sync), shows no first-run pages, and paints in sRGB whatever the machine's
+# colour profile, so that its pixels can be compared with the core's.
+FLAGS = ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+         "--force-color-profile=srgb")
+
+
+def start(profile, window, flags=(), logs=("browser",), driver_log=None, environment=None):
+    """A WebDriver session with a new headless Chromium.
+
+    profile      the folder of its profile
+    window       (width, height) of its window, in CSS pixels
+    flags        command-line flags beside FLAGS
+    logs         the logs that chromedriver keeps in full ("browser",
+                 "performance"); none where a measurement should not pay for them
+    driver_log   where chromedriver writes its own log, if anywhere
+    environment  variables beside the process's, for chromedriver and the browser
+    """
+    options = Options()
+    options.binary_location = BINARY
+    width, height = window
+    for flag in (*FLAGS, f"--window-size={width},{height}", "--user-data-dir=" + profile, *flags):
+        options.add_argument(flag)
+    if logs:
+        options.set_capability("goog:loggingPrefs", {log: "ALL" for log in logs})
+    service = Service(DRIVER, log_path=driver_log, env={**os.environ, **(environment or {})})
+    return webdriver.Chrome(service=service, options=options)
