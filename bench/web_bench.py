@@ -14,7 +14,7 @@
 - the page at rest (0 V) with the voice on (?voice), against the page with
   it off: the renderer's CPU, its threads' wake-ups (context switches) and
   the page's own timers. Both browsers reach a private speech-dispatcher
-  (tests/web/speech_server.py) where one is installed, so that the voice
+  (tests/speech_server.py) where one is installed, so that the voice
   has its voices.
 
   bench/web_bench.py [skrzevid.html] [--rounds N] [--seconds S]
@@ -33,9 +33,11 @@ import time
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-# The tests' Chromium set-up.
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests/web"))
+# The tests' Chromium set-up and speech server.
+TESTS = pathlib.Path(__file__).resolve().parent.parent / "tests"
+sys.path[:0] = [str(TESTS), str(TESTS / "web")]
 import chromium  # noqa: E402
+from speech_server import SpeechServer, SpeechServerError  # noqa: E402
 
 # A canvas of the scene's size, painted once from a script: the least a page
 # does to show the scene.
@@ -202,8 +204,6 @@ def compare_aids(page, seconds):
 def compare_voice(page, seconds, work):
     """The page at rest with the voice on, and off, both browsers reaching a
     private speech server where one is installed."""
-    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests/web"))
-    from speech_server import SpeechServer, SpeechServerError
     try:
         server = SpeechServer(str(work / "speech"))
     except SpeechServerError as error:

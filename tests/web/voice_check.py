@@ -3,7 +3,7 @@
 
 In Chromium (with --enable-speech-dispatcher) and in Firefox, each with a
 fresh private speech-dispatcher that writes down every text it is asked to
-say and the voice asked for (speech_server.py): nothing is said until the
+say and the voice asked for (../speech_server.py): nothing is said until the
 voice is on; V says so; Right from 0 V says the Czech 0.2 V words, in the
 Czech voice; Right pressed one after the other from -0.1 V to 0.6 V ends on
 the 0.6 V words; off, the voice stops and says nothing more. With
@@ -30,6 +30,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import page_check  # noqa: E402
 from drivers import BrowserError, Chromium, Firefox, WebKit  # noqa: E402
 from page_check import ARROW_LEFT, ARROW_RIGHT, CHANGE_SECONDS, HOME, Report, poll  # noqa: E402

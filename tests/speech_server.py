@@ -1,5 +1,7 @@
+#!/usr/bin/python3
 """A private speech-dispatcher that writes down what it is asked to say,
-for the browser tests of the page's voice and for its benchmark.
+for the tests of the voice, the desktop program's and the page's in the
+browsers, and for the benchmarks.
 
 Its one output module is sd_generic, whose synthesis command appends a line
 to a file for each text: the language and the voice that the client asked
@@ -12,14 +14,21 @@ needed.
         environment["SPEECHD_ADDRESS"] = server.address
         ...
         server.said()   # [(language, voice, text), ...], oldest first
+
+From a shell (e2e/speech_server.sh), `speech_server.py FOLDER` starts one
+and leaves it running. It prints the address, the server's process id and
+the record's file, a line each; the record has a line for each text,
+"LANGUAGE<tab>VOICE<tab>TEXT".
 """
 import os
 import shutil
 import socket
 import subprocess
+import sys
 import time
 
 START_SECONDS = 10  # for the server to listen on its socket
+GENERIC_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
 
 # Each text is one line of the record: the command's arguments cannot carry
 # a tab or a newline, since the server's configuration reads backslashes.
@@ -60,6 +69,8 @@ class SpeechServer:
     def __init__(self, folder):
         if not shutil.which("speech-dispatcher"):
             raise SpeechServerError("speech-dispatcher is not installed")
+        if not os.access(GENERIC_MODULE, os.X_OK):
+            raise SpeechServerError("speech-dispatcher's generic module is not installed")
         os.makedirs(os.path.join(folder, "modules"), exist_ok=True)
         self.record = os.path.join(folder, "said.txt")
         open(self.record, "w").close()
@@ -123,3 +134,17 @@ class SpeechServer:
 
     def __exit__(self, *_):
         self.close()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: speech_server.py FOLDER")
+    try:
+        server = SpeechServer(sys.argv[1])
+    except SpeechServerError as error:
+        sys.exit(f"FAIL: {error}")
+    print(server.address, server.process.pid, server.record, sep="\n")
+
+
+if __name__ == "__main__":
+    main()
