@@ -25,47 +25,27 @@ start_speech_server speech
 start_xvfb
 start_program "$program"
 
-# CPU nanoseconds and wake-ups of every thread of the process, one line per
-# thread: /proc/PID/schedstat and /proc/PID/status count the main thread
-# alone. A thread that ends meanwhile (Qt's pooled threads end after 30 s
-# idle) takes its counts with it, so a span counts each thread that is
-# there at its end, from where it stood at its start or from nothing.
-cpu_ns() {
-    local task ns
-    for task in /proc/"$app"/task/*; do
-        read -r ns _ <"$task/schedstat" 2>/dev/null && echo "${task##*/} $ns"
-    done
-}
-wakeups() {
-    local task
-    for task in /proc/"$app"/task/*; do
-        awk -v t="${task##*/}" '/^voluntary_ctxt_switches/ { print t, $2 }' "$task/status" 2>/dev/null
-    done
-}
-# spent BEFORE AFTER: the sum of each thread's growth between two such lists.
-spent_between() {
-    awk 'NR == FNR { start[$1] = $2; next } { total += $2 - ($1 in start ? start[$1] : 0) } END { print total + 0 }' \
-        <(echo "$1") <(echo "$2")
+# The CPU time and the wake-ups of `seconds` in the present state, after a
+# second to let the change settle: "NANOSECONDS WAKE-UPS".
+span() {
+    sleep 1
+    /usr/bin/python3 "$(dirname "$0")/process_stats.py" span "$seconds" "$app"
 }
 
 # Prints the CPU time of `seconds` in the present state; leaves it in $spent (ns).
 measure() {
-    local label=$1 before
-    sleep 1  # let the change settle
-    before=$(cpu_ns)
-    sleep "$seconds"
-    spent=$(spent_between "$before" "$(cpu_ns)")
+    local label=$1 figures
+    figures=$(span)
+    read -r spent _ <<<"$figures"
     awk -v l="$label" -v ns="$spent" -v s="$seconds" \
         'BEGIN { printf "%-28s %7.1f ms CPU in %d s = %.2f %% of one core\n", l, ns / 1e6, s, ns / 1e7 / s }'
 }
 
 # Prints the wake-ups of `seconds` in the present state; leaves them in $woken.
 count_wakeups() {
-    local label=$1 before
-    sleep 1
-    before=$(wakeups)
-    sleep "$seconds"
-    woken=$(spent_between "$before" "$(wakeups)")
+    local label=$1 figures
+    figures=$(span)
+    read -r _ woken <<<"$figures"
     echo "$label: $woken wake-ups in $seconds s"
 }
 

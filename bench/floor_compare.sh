@@ -58,16 +58,8 @@ pids+=("$(cat "$work/bus.pid")")
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
-# CPU nanoseconds of every thread of a process.
-cpu_ns() {
-    local total=0 ns
-    for task in /proc/"$1"/task/*/schedstat; do
-        read -r ns _ <"$task" 2>/dev/null || continue
-        total=$(( total + ns ))
-    done
-    echo "$total"
-}
-peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+# CPU time and memory of running processes (process_stats.py).
+stats() { /usr/bin/python3 bench/process_stats.py "$@"; }
 
 # window_of <pid>: the window of that process alone. Both windows bear the
 # same title, and xdotool matches a title or a process unless told --all.
@@ -101,13 +93,8 @@ cpu() {
     floor_pid=$started
     xdotool windowmove "$(window_of "$floor_pid")" 0 530
     sleep 2
-    local p0 f0 p1 f1
-    p0=$(cpu_ns "$program_pid")
-    f0=$(cpu_ns "$floor_pid")
-    sleep "$seconds"
-    p1=$(cpu_ns "$program_pid")
-    f1=$(cpu_ns "$floor_pid")
-    echo "$(( (p1 - p0) / 1000000 )) $(( (f1 - f0) / 1000000 )) $(peak_kib "$program_pid") $(peak_kib "$floor_pid")"
+    { stats span "$seconds" "$program_pid" "$floor_pid" | awk '{ print int($1 / 1000000) }'
+      stats peak "$program_pid" "$floor_pid"; } | paste -sd ' '
     kill "$program_pid" "$floor_pid"
     wait "$program_pid" "$floor_pid" 2>/dev/null || true
 }

@@ -46,11 +46,10 @@ seconds() { printf '%d.%03d' $(( $1 / 1000 )) $(( $1 % 1000 )); }
 # server-side resources. All in KiB. PSS is left out: it changes whenever
 # another process maps the same libraries.
 sample() {
-    local rss dirty server
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$app/status") || return 1
-    dirty=$(awk '/^Private_Dirty:/ {print $2}' "/proc/$app/smaps_rollup") || return 1
-    server=$(awk '/^VmRSS:/ {print $2}' "/proc/$xvfb/status") || return 1
-    echo "$(seconds $(( $(now_ms) - start_ms ))) $rss $dirty $server"
+    local memory program server
+    memory=$(/usr/bin/python3 "$(dirname "$0")/process_stats.py" memory "$app" "$xvfb") || return 1
+    { read -r program; read -r server _; } <<<"$memory"
+    echo "$(seconds $(( $(now_ms) - start_ms ))) $program $server"
 }
 (
     while kill -0 "$app" 2>/dev/null; do

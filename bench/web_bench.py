@@ -22,7 +22,6 @@
 The page defaults to build-web/app/skrzevid.html (scripts/web builds it).
 """
 import argparse
-import os
 import pathlib
 import shutil
 import statistics
@@ -30,8 +29,11 @@ import sys
 import tempfile
 import time
 
+import psutil
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+
+import process_stats
 
 # The tests' Chromium set-up and speech server.
 TESTS = pathlib.Path(__file__).resolve().parent.parent / "tests"
@@ -105,50 +107,39 @@ def first_paint(driver, url):
     raise RuntimeError(f"{url} never painted")
 
 
-def descendants(pid):
-    children = {}
-    for stat in pathlib.Path("/proc").glob("[0-9]*/stat"):
+def browser_processes(driver, kind):
+    """The driver's browser processes of `kind` (its --type, or None for
+    all of them)."""
+    found = []
+    for process in psutil.Process(driver.service.process.pid).children(recursive=True):
         try:
-            fields = stat.read_text().rsplit(")", 1)[1].split()
-        except OSError:
+            command = " ".join(process.cmdline())
+        except psutil.NoSuchProcess:
             continue
-        children.setdefault(int(fields[1]), []).append(int(stat.parent.name))
-    found, todo = [], [pid]
-    while todo:
-        for child in children.get(todo.pop(), []):
-            found.append(child)
-            todo.append(child)
+        if "chromium" in command and (kind is None or f"--type={kind}" in command):
+            found.append(process)
     return found
 
 
 def cpu(driver, kind):
-    """CPU seconds used so far by the driver's browser processes of `kind`
-    (its --type, or None for all of them)."""
-    ticks = 0
-    for pid in descendants(driver.service.process.pid):
+    """CPU seconds used so far by the driver's browser processes of `kind`."""
+    used = 0
+    for process in browser_processes(driver, kind):
         try:
-            command = pathlib.Path(f"/proc/{pid}/cmdline").read_bytes()
-            if b"chromium" not in command or (kind and f"--type={kind}".encode() not in command):
-                continue
-            fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-        except OSError:
+            used += process_stats.cpu_ns(process)
+        except psutil.NoSuchProcess:
             continue
-        ticks += int(fields[11]) + int(fields[12])  # utime, stime
-    return ticks / os.sysconf("SC_CLK_TCK")
+    return used / 1e9
 
 
 def renderer_wake_ups(driver):
-    """Context switches so far of every thread of the driver's renderer processes."""
+    """Context switches so far, voluntary and not, of every thread of the
+    driver's renderer processes."""
     switches = 0
-    for pid in descendants(driver.service.process.pid):
+    for process in browser_processes(driver, "renderer"):
         try:
-            if b"--type=renderer" not in pathlib.Path(f"/proc/{pid}/cmdline").read_bytes():
-                continue
-            for status in pathlib.Path(f"/proc/{pid}/task").glob("*/status"):
-                for line in status.read_text().splitlines():
-                    if "ctxt_switches:" in line:  # voluntary and not
-                        switches += int(line.split()[-1])
-        except OSError:
+            switches += sum(map(sum, process_stats.thread_switches(process).values()))
+        except psutil.NoSuchProcess:
             continue
     return switches
 

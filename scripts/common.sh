@@ -44,6 +44,7 @@ test_packages=(
     firefox-esr                   # web test in Firefox: headless, driven over WebDriver BiDi
     python3-websockets            # ... from Debian's Python
     webkit2gtk-driver             # web test in WebKit: WebKitWebDriver, and MiniBrowser with it
+    python3-psutil                # benchmarks: the CPU time, wake-ups and memory of what they measure
 )
 
 as_root() {
