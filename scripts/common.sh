@@ -13,13 +13,10 @@ build_packages=(
     dpkg-dev                      # dpkg-shlibdeps: the Debian package's library Depends
     gettext                       # the catalogues (po/): msgcmp, msgfmt
 )
-run_packages=(
-    fonts-liberation2             # the read-out's bold serif face
-    qt6-wayland                   # the program on a Wayland desktop, as the package has it
-    qt6-speech-speechd-plugin     # the voice, as the package recommends it: Qt's speech-dispatcher
-    speech-dispatcher             # ... plugin, the dispatcher, and voices for Czech and English
-    speech-dispatcher-espeak-ng espeak-ng
-)
+# To run, what the Debian package depends on and recommends: listed once,
+# with the reasons, in data/packages, where CMake reads them too.
+mapfile -t run_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' \
+    "$(dirname "${BASH_SOURCE[0]}")"/../data/packages/{depends,recommends}.txt)
 web_packages=(
     cmake make emscripten         # the page: emcmake, and emcc with its node tools
     gettext                       # the catalogues (po/): msgcmp, msgfmt
