@@ -5,8 +5,8 @@
 #pragma once
 
 #include "Commands.h"
-#include "LanguageChoice.h"
 #include "Keys.h"
+#include "LanguageChoice.h"
 
 #include <array>
 #include <string>

@@ -6,13 +6,13 @@
 // form says once per event, with a stand-in engine and with the system's
 // engine where no speech server can be reached.
 #include "FakeSpeech.h"
+#include "Languages.h"
 #include "ShownWindow.h"
+#include "TForm1.h"
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
 #include "qt/HelpDialog.h"
-#include "Languages.h"
 #include "qt/SceneView.h"
-#include "TForm1.h"
 #include "qt/WrappedLabelView.h"
 
 #include <QAccessible>

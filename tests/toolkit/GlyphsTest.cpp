@@ -5,9 +5,9 @@
 // missing: Qt would draw it from that face, in another style, and where no
 // face has it, as a box.
 #include "Catalogue.h"
+#include "TForm1.h"
 #include "qt/FormWindow.h"
 #include "qt/SceneView.h"
-#include "TForm1.h"
 
 #include <QApplication>
 #include <QFontInfo>

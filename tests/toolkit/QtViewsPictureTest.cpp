@@ -5,12 +5,12 @@
 // it; in the file Ctrl+S asks for, as it was when asked, offered in the
 // pictures folder under the state's name, and no file where the person
 // cancels or the file cannot be written.
-#include "ShownWindow.h"
-#include "qt/Convert.h"
 #include "Enlarge.h"
+#include "ShownWindow.h"
+#include "TForm1.h"
+#include "qt/Convert.h"
 #include "qt/FormWindow.h"
 #include "qt/SceneView.h"
-#include "TForm1.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,17 +4,17 @@
 // report, and closing the window while a timer runs; then the teaching
 // commands: keys through the form's table, the title, zoom, full screen, the
 // context menu, the help, and a touch on the selector.
+#include "Enlarge.h"
 #include "ShownWindow.h"
+#include "TForm1.h"
 #include "qt/ClockDriver.h"
 #include "qt/Convert.h"
-#include "Enlarge.h"
 #include "qt/FormWindow.h"
 #include "qt/HelpDialog.h"
 #include "qt/KeyTranslation.h"
 #include "qt/LabelView.h"
 #include "qt/SceneView.h"
 #include "qt/ScrollBarView.h"
-#include "TForm1.h"
 
 #include <QAccessible>
 #include <QActionGroup>

@@ -4,10 +4,10 @@
 // that is only asked (`asked`) and answers with `answer`, else cancels.
 #pragma once
 
+#include "TForm1.h"
 #include "qt/FormWindow.h"
 #include "qt/SceneView.h"
 #include "qt/WrappedLabelView.h"
-#include "TForm1.h"
 
 #include <QApplication>
 #include <QMenu>

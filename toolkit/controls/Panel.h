@@ -5,8 +5,8 @@
 
 #include "Annotation.h"
 #include "Control.h"
-#include "FontSpec.h"
 #include "ControlVisitor.h"
+#include "FontSpec.h"
 #include "Raster.h"
 #include "Scene.h"
 

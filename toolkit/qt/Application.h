@@ -8,11 +8,11 @@
 #pragma once
 
 #include "FormOwner.h"
+#include "ProgramInfo.h"
+#include "StartOptions.h"
 #include "qt/FormWindow.h"
 #include "qt/ReportingApplication.h"
 #include "qt/SettingsStore.h"
-#include "ProgramInfo.h"
-#include "StartOptions.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // pixel as zoom x zoom device pixels.
 #pragma once
 
-#include "qt/accessibility/AccessibleView.h"
 #include "Control.h"
+#include "qt/accessibility/AccessibleView.h"
 
 #include <QWidget>
 

@@ -3,24 +3,24 @@
 // state of the whole window and hands it every key.
 #include "qt/FormWindow.h"
 
-#include "qt/ReportingApplication.h"
-#include "qt/accessibility/Accessibility.h"
+#include "ControlVisitor.h"
+#include "Label.h"
+#include "Panel.h"
+#include "ScrollBar.h"
 #include "qt/ClockDriver.h"
 #include "qt/CommandMenu.h"
 #include "qt/ControlView.h"
-#include "ControlVisitor.h"
 #include "qt/Convert.h"
 #include "qt/HelpDialog.h"
 #include "qt/KeyTranslation.h"
-#include "Label.h"
 #include "qt/LabelView.h"
-#include "Panel.h"
 #include "qt/PanelView.h"
+#include "qt/ReportingApplication.h"
 #include "qt/SceneView.h"
-#include "ScrollBar.h"
 #include "qt/ScrollBarView.h"
-#include "qt/accessibility/ShownChildrenAccessible.h"
 #include "qt/WrappedLabelView.h"
+#include "qt/accessibility/Accessibility.h"
+#include "qt/accessibility/ShownChildrenAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>

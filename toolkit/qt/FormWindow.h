@@ -11,13 +11,13 @@
 // form's table of keys.
 #pragma once
 
-#include "qt/accessibility/AccessibleView.h"
 #include "Form.h"
+#include "Voice.h"
 #include "qt/HelpDialog.h"
 #include "qt/PictureOutput.h"
 #include "qt/SystemSpeaker.h"
 #include "qt/WindowGeometry.h"
-#include "Voice.h"
+#include "qt/accessibility/AccessibleView.h"
 
 #include <QPointer>
 #include <QScrollArea>

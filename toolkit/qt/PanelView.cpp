@@ -1,8 +1,8 @@
 // Panel background and bevel.
 #include "qt/PanelView.h"
 
-#include "qt/Convert.h"
 #include "Enlarge.h"
+#include "qt/Convert.h"
 #include "qt/accessibility/ShownChildrenAccessible.h"
 
 #include <QPaintEvent>

@@ -3,8 +3,8 @@
 // zoom. Children are clipped to it, as Qt does for any widget.
 #pragma once
 
-#include "qt/ControlView.h"
 #include "Panel.h"
+#include "qt/ControlView.h"
 
 #include <QImage>
 #include <QWidget>

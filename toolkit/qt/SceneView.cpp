@@ -1,10 +1,10 @@
 // Dirty-rectangle repainting of a scene panel.
 #include "qt/SceneView.h"
 
-#include "qt/ReportingApplication.h"
+#include "Enlarge.h"
 #include "qt/Convert.h"
 #include "qt/Fonts.h"
-#include "Enlarge.h"
+#include "qt/ReportingApplication.h"
 
 #include <QAccessibleWidget>
 #include <QImage>

@@ -8,11 +8,11 @@
 // the zoomed size.
 #pragma once
 
-#include "qt/PaintedText.h"
-#include "qt/ControlView.h"
 #include "FrameBuffer.h"
 #include "Panel.h"
 #include "SceneRepaint.h"
+#include "qt/ControlView.h"
+#include "qt/PaintedText.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // Input forwarding, painting and the accessibility announcement of a change.
 #include "qt/ScrollBarView.h"
 
-#include "qt/Convert.h"
 #include "Enlarge.h"
+#include "qt/Convert.h"
 #include "qt/accessibility/ScrollBarAccessible.h"
 
 #include <QAccessible>

@@ -6,8 +6,8 @@
 // moves it.
 #pragma once
 
-#include "qt/ControlView.h"
 #include "ScrollBar.h"
+#include "qt/ControlView.h"
 
 #include <QImage>
 #include <QPoint>

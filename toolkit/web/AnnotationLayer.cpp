@@ -40,7 +40,7 @@ void AnnotationLayer::follow()
         m_elements.push_back(dom_create("div", m_layer, ""));
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         if (i < annotations.size()) {
-            show(m_elements[i], annotations[i]);
+            place(m_elements[i], annotations[i]);
         } else {
             dom_set_text(m_elements[i], "");
             dom_set_style(m_elements[i], "display:none;");
@@ -52,7 +52,7 @@ void AnnotationLayer::follow()
 // The box is the annotation's room, and the text's line box is centred on
 // its anchor: vertically on anchorY, and for centred text on anchorX, which
 // the width's padding on the right moves where the box's width is odd.
-void AnnotationLayer::show(int element, const Annotation& annotation) const
+void AnnotationLayer::place(int element, const Annotation& annotation) const
 {
     const Rect& box = annotation.box;
     std::string css = "position:absolute;left:" + px(box.left) + ";top:" + px(box.top) + ";height:"

@@ -20,7 +20,7 @@ public:
     void follow();
 
 private:
-    void show(int element, const Annotation& annotation) const;
+    void place(int element, const Annotation& annotation) const;
 
     const Panel& m_panel;
     int m_layer;

@@ -8,10 +8,10 @@
 #pragma once
 
 #include "FormOwner.h"
+#include "ProgramInfo.h"
 #include "web/FormPage.h"
 #include "web/Listener.h"
 #include "web/LocalStore.h"
-#include "ProgramInfo.h"
 
 #include <memory>
 #include <vector>

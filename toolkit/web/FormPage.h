@@ -14,9 +14,9 @@
 // browser's own leaving of full screen.
 #pragma once
 
+#include "Form.h"
 #include "web/ClockDriver.h"
 #include "web/Dom.h"
-#include "Form.h"
 #include "web/HelpDialog.h"
 #include "web/LabelElement.h"
 #include "web/Listener.h"

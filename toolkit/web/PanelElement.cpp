@@ -1,8 +1,8 @@
 // Panel background and bevel.
 #include "web/PanelElement.h"
 
-#include "web/Dom.h"
 #include "FrameBuffer.h"
+#include "web/Dom.h"
 #include "web/Style.h"
 
 #include <string>

@@ -5,10 +5,10 @@
 // the scene's description. Over it lie the names the panel gives its picture.
 #pragma once
 
-#include "web/AnnotationLayer.h"
 #include "FrameBuffer.h"
 #include "Panel.h"
 #include "SceneRepaint.h"
+#include "web/AnnotationLayer.h"
 
 class SceneCanvas {
 public:

@@ -2,9 +2,9 @@
 #include "web/ScrollBarElement.h"
 
 #include "DecimalText.h"
-#include "web/Dom.h"
 #include "FrameBuffer.h"
 #include "Label.h"
+#include "web/Dom.h"
 #include "web/Style.h"
 
 #include <string>

@@ -9,8 +9,8 @@
 // held by one pointer at a time, which the element keeps until it is lifted.
 #pragma once
 
-#include "web/Listener.h"
 #include "ScrollBar.h"
+#include "web/Listener.h"
 
 #include <vector>
 
