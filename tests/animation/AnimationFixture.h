@@ -26,4 +26,11 @@ protected:
     }
 
     PictureFrame& particle(int index) { return *form().Particles[index]; }
+    int hiddenCount()
+    {
+        int hidden = 0;
+        for (int i = FirstElectron; i <= LastHole; ++i)
+            hidden += particle(i).Visible ? 0 : 1;
+        return hidden;
+    }
 };

@@ -1,6 +1,7 @@
 // Diffusion current at 0.6 V, entered from 0.4 V with every particle at
-// home: drops, vanishings and returns of each pair, the 84-tick cycle, and
-// the particles left hidden when the animation stops.
+// home: drops, vanishings and returns of each pair, and the particles left
+// hidden when the animation stops. The life of one pair and the 84-tick
+// cycle are in AnimationCycleTest.cpp, beside the other animations'.
 #include "AnimationFixture.h"
 
 #include <array>
@@ -16,13 +17,6 @@ protected:
         stepTo(3);
     }
     void tick() { form().Timer3Timer(form().Timer3); }
-    int hiddenCount()
-    {
-        int hidden = 0;
-        for (int i = FirstElectron; i <= LastHole; ++i)
-            hidden += particle(i).Visible ? 0 : 1;
-        return hidden;
-    }
 };
 
 struct PairEvents {
@@ -93,53 +87,6 @@ TEST_F(DiffusionAnimationTest, FirstPassageEventsOfEveryPair)
         }
     }
     EXPECT_EQ(seen, FirstPassage);
-}
-
-TEST_F(DiffusionAnimationTest, LifeOfOnePair)
-{
-    struct Row {
-        int tick;
-        FrameState electron, hole;
-    };
-    // Electron 1 and hole 12 in the steady cycle, from the electron's second
-    // return at tick 96 (its first, at tick 12, finds the hole still on its
-    // first passage).
-    const Row rows[] = {
-        {96, {755, 168, true}, {457, 222, false}},  {97, {751, 168, true}, {125, 222, true}},
-        {174, {443, 222, true}, {433, 222, true}},  {175, {439, 222, true}, {437, 222, true}},
-        {176, {435, 222, false}, {441, 222, false}}, {179, {423, 222, false}, {453, 222, false}},
-        {180, {755, 168, true}, {457, 222, false}},  {181, {751, 168, true}, {125, 222, true}},
-    };
-    int t = 0;
-    for (const Row& row : rows) {
-        while (t < row.tick) {
-            tick();
-            ++t;
-        }
-        EXPECT_EQ(frameState(particle(1)), row.electron) << "tick " << t;
-        EXPECT_EQ(frameState(particle(12)), row.hole) << "tick " << t;
-    }
-}
-
-TEST_F(DiffusionAnimationTest, FromTick85TheParticlesRepeatEvery84TicksWithAtMostTwoHidden)
-{
-    std::vector<std::vector<FrameState>> history;
-    for (int t = 1; t <= 85 + 2 * 84; ++t) {
-        tick();
-        history.push_back(particleStates(form()));
-        EXPECT_LE(hiddenCount(), 2) << "tick " << t;
-        for (int i = FirstElectron; i <= LastElectron; ++i)
-            EXPECT_GE(particle(i).Left, 420) << "tick " << t;
-        for (int i = FirstHole; i <= LastHole; ++i) {
-            EXPECT_LE(particle(i).Left, 460) << "tick " << t;
-            EXPECT_EQ(particle(i).Top, 222) << "tick " << t;  // never set here
-        }
-        if (t >= 85 + 84) {
-            EXPECT_EQ(history[static_cast<std::size_t>(t - 1)],
-                      history[static_cast<std::size_t>(t - 1 - 84)])
-                << "tick " << t;
-        }
-    }
 }
 
 // Stopping the animation leaves hidden particles hidden, in every state and

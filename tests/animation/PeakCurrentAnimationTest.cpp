@@ -1,6 +1,6 @@
 // Peak-current tunnelling at 0.2 V, entered from 0 V with every particle at
-// home: the hops across the junction, the resets, the life of one pair and
-// the 82-tick cycle.
+// home: the hops across the junction and the resets. The life of one pair
+// and the 82-tick cycle are in AnimationCycleTest.cpp.
 #include "AnimationFixture.h"
 
 #include <utility>
@@ -68,48 +68,6 @@ TEST_F(PeakCurrentAnimationTest, ElectronsHopAtTheirTicksAndEvery82TicksAfter)
         }
     }
     EXPECT_EQ(hops, expected);
-}
-
-TEST_F(PeakCurrentAnimationTest, LifeOfOnePair)
-{
-    struct Row {
-        int tick, electron, hole;
-    };
-    // Electron 1 and hole 12, reset at tick 3.
-    const Row rows[] = {{3, 780, 95}, {4, 776, 99}, {83, 460, 415}, {84, 425, 419}, {85, 780, 95}};
-    int t = 0;
-    for (const Row& row : rows) {
-        while (t < row.tick) {
-            tick();
-            ++t;
-        }
-        EXPECT_EQ(particle(1).Left, row.electron) << "tick " << t;
-        EXPECT_EQ(particle(12).Left, row.hole) << "tick " << t;
-    }
-}
-
-TEST_F(PeakCurrentAnimationTest, FromTick74TheParticlesRepeatEvery82Ticks)
-{
-    std::vector<std::vector<FrameState>> history;
-    for (int t = 1; t <= 74 + 2 * 82; ++t) {
-        tick();
-        history.push_back(particleStates(form()));
-        if (t < 74)
-            continue;
-        for (int i = FirstElectron; i <= LastElectron; ++i) {
-            EXPECT_GE(particle(i).Left, 425) << "tick " << t;
-            EXPECT_LE(particle(i).Left, 780) << "tick " << t;
-        }
-        for (int i = FirstHole; i <= LastHole; ++i) {
-            EXPECT_GE(particle(i).Left, 95) << "tick " << t;
-            EXPECT_LE(particle(i).Left, 419) << "tick " << t;
-        }
-        if (t >= 74 + 82) {
-            EXPECT_EQ(history[static_cast<std::size_t>(t - 1)],
-                      history[static_cast<std::size_t>(t - 1 - 82)])
-                << "tick " << t;
-        }
-    }
 }
 
 // The hop window is 456..459 after the move. An electron that starts below

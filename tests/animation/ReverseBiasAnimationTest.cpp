@@ -1,5 +1,6 @@
 // Reverse-bias tunnelling at -0.1 V, entered from 0 V with every particle at
-// home: ticks of the re-births, the life of one pair and the 82-tick cycle.
+// home: ticks of the re-births and the limits of each rule. The life of one
+// pair and the 82-tick cycle are in AnimationCycleTest.cpp.
 #include "AnimationFixture.h"
 
 #include <utility>
@@ -71,56 +72,6 @@ TEST_F(ReverseBiasAnimationTest, PairsAreRebornAtTheirTicksAndEvery82TicksAfter)
     }
     EXPECT_EQ(rebirths, expected);
     EXPECT_EQ(farthestElectron, 780);  // electron 2, just before its first return
-}
-
-TEST_F(ReverseBiasAnimationTest, LifeOfOnePair)
-{
-    struct Row {
-        int tick;
-        FrameState electron, hole;
-    };
-    // Electron 11 and hole 22, re-born at tick 6: the electron hops from 434
-    // to 457 and sinks in the same tick, three sinks and four rises bring
-    // the pair onto the -0.1 V rows.
-    const Row rows[] = {
-        {6, {430, 200, true}, {425, 199, true}},  {7, {457, 206, true}, {421, 193, true}},
-        {8, {461, 212, true}, {417, 187, true}},  {9, {465, 218, true}, {413, 181, true}},
-        {10, {469, 218, true}, {409, 175, true}}, {11, {473, 218, true}, {405, 175, true}},
-        {87, {777, 218, true}, {101, 175, true}}, {88, {430, 200, true}, {425, 199, true}},
-    };
-    int t = 0;
-    for (const Row& row : rows) {
-        while (t < row.tick) {
-            tick();
-            ++t;
-        }
-        EXPECT_EQ(frameState(particle(11)), row.electron) << "tick " << t;
-        EXPECT_EQ(frameState(particle(22)), row.hole) << "tick " << t;
-    }
-}
-
-TEST_F(ReverseBiasAnimationTest, FromTick78TheParticlesRepeatEvery82Ticks)
-{
-    std::vector<std::vector<FrameState>> history;
-    for (int t = 1; t <= 78 + 2 * 82; ++t) {
-        tick();
-        history.push_back(particleStates(form()));
-        if (t < 78)
-            continue;
-        for (int i = FirstElectron; i <= LastElectron; ++i) {
-            EXPECT_GE(particle(i).Left, 430) << "tick " << t;
-            EXPECT_LE(particle(i).Left, 777) << "tick " << t;
-        }
-        for (int i = FirstHole; i <= LastHole; ++i) {
-            EXPECT_GE(particle(i).Left, 101) << "tick " << t;
-            EXPECT_LE(particle(i).Left, 425) << "tick " << t;
-        }
-        if (t >= 78 + 82) {
-            EXPECT_EQ(history[static_cast<std::size_t>(t - 1)],
-                      history[static_cast<std::size_t>(t - 1 - 82)])
-                << "tick " << t;
-        }
-    }
 }
 
 // This animation neither hides nor shows: particles that 0.6 V left hidden
