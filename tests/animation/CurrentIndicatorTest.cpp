@@ -181,7 +181,6 @@ TEST_F(CurrentIndicatorTest, PhaseOutlivesBiasChanges)
     EXPECT_EQ(dashPositions(f), (std::vector<int>{352, 348, 252, 344, 256, 346}));
 }
 
-#ifndef NDEBUG
 using CurrentIndicatorDeathTest = AnimationFixture;
 
 TEST_F(CurrentIndicatorDeathTest, PhaseOutsideItsRangeIsCaught)
@@ -193,4 +192,3 @@ TEST_F(CurrentIndicatorDeathTest, PhaseOutsideItsRangeIsCaught)
     EXPECT_DEATH(PlaceDashesForward(), "");
     Phase = saved;
 }
-#endif

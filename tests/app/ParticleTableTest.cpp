@@ -58,9 +58,6 @@ TEST_F(ParticleTableTest, GoingHomeMovesOnlyLeft)
 
 TEST(ParticleTableDeathTest, IndexZeroDoesNotExist)
 {
-#ifdef NDEBUG
-    GTEST_SKIP() << "index checks are assertions";
-#endif
     ParticleTable<int> table;
     EXPECT_DEATH(table[0] = 1, "");
     EXPECT_DEATH(table[23] = 1, "");

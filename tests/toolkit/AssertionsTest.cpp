@@ -1,6 +1,7 @@
 // Assertions stay on in every build type, Release included (the top-level
 // CMakeLists.txt undefines NDEBUG after the build type's flags): the death
-// tests of the invariants would otherwise skip themselves unseen.
+// tests of the invariants count on it, and this one names the cause where a
+// build loses them.
 #include <gtest/gtest.h>
 
 #include <cassert>

@@ -59,9 +59,6 @@ TEST(Picture, AViewOfRunsKeptElsewhereReadsTheSame)
 // without looking, so a bad one must stop the program, not read past an end.
 TEST(PictureDeathTest, RunsOutsideThePaletteOrTheRowAreRefused)
 {
-#ifdef NDEBUG
-    GTEST_SKIP() << "assertions are off";
-#endif
     const Rgb palette[] = {White};
     const std::uint32_t rowStarts[] = {0, 1};
     const Picture::Run pastThePalette[] = {{4, 1}};
