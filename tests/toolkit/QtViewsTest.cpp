@@ -1,9 +1,9 @@
 // The on-screen side of the component layer, on Qt's offscreen platform:
 // real key events on the selector, the clock's one wake-up, the
-// label's automatic width, scroll bars on a small window, the default error
-// report, and closing the window while a timer runs; then the teaching
-// commands: keys through the form's table, the title, zoom, full screen, the
-// context menu, the help, and a touch on the selector.
+// label's automatic width and scroll bars on a small window; then the
+// teaching commands: keys through the form's table, the title, zoom, full
+// screen, the context menu, the help, and a touch on the selector. What
+// needs Qt's own loop on real timers is in QtLoopTest.cpp.
 #include "Enlarge.h"
 #include "ShownWindow.h"
 #include "TForm1.h"
@@ -23,8 +23,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -32,7 +30,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -342,62 +339,6 @@ TEST(ClockDriver, WaitsForTheClocksNextTickAndForNothingElse)
     EXPECT_TRUE(driver.qtimer().isActive());
     timer.Enabled = false;
     EXPECT_FALSE(driver.qtimer().isActive());
-}
-
-TEST(ErrorReport, ExceptionInAHandlerIsShownAndTheLoopGoesOn)
-{
-    Clock clock;
-    ClockDriver driver(clock, nullptr);
-    Timer failing(1, true);
-    Timer counting(1, true);
-    failing.attachTo(clock);
-    counting.attachTo(clock);
-    failing.OnTimer = [&](Component*) {
-        failing.Enabled = false;
-        throw std::runtime_error("no timer left");
-    };
-    // Quitting closes every window, so the report is looked for before that.
-    QString reported;
-    int ticks = 0;
-    counting.OnTimer = [&](Component*) {
-        if (++ticks < 20)
-            return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-                reported = box->text();
-        QApplication::quit();
-    };
-    // A safety net only, gone with the test, so that no later test's loop meets it.
-    const QObject net;
-    QTimer::singleShot(5000, &net, [] { QApplication::exit(1); });
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_EQ(reported, "no timer left");
-}
-
-// The real loop and the form's real timer: the close comes as an event of
-// its own once the timer has ticked, as a window manager's would, with the
-// timer still running; no guess at how long a tick takes.
-TEST(FormWindow, ClosingTheWindowWhileATimerRunsEndsTheLoop)
-{
-    TForm1 form;
-    Form1 = &form;
-    form.create();
-    std::unique_ptr<FormWindow> window;
-    int ticks = 0;
-    form.Timer1->OnTimer = [&](Component*) {
-        if (++ticks == 2)
-            QMetaObject::invokeMethod(window.get(), &QWidget::close, Qt::QueuedConnection);
-    };
-    form.Timer1->Enabled = true;
-    window = std::make_unique<FormWindow>(form);
-    window->show();
-    const QObject net;  // as above
-    QTimer::singleShot(5000, &net, [] { QApplication::exit(1); });
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_GE(ticks, 2);
-    EXPECT_TRUE(form.Timer1->Enabled);
-    window.reset();
-    Form1 = nullptr;
 }
 
 // --- The teaching commands ---------------------------------------------------
