@@ -187,8 +187,9 @@ TEST_F(CurrentIndicatorDeathTest, PhaseOutsideItsRangeIsCaught)
 {
     const int saved = Phase;
     Phase = 8;
-    EXPECT_DEATH(StepPhase(), "");
+    // The assertions carry no message: glibc prints their expressions.
+    EXPECT_DEATH(StepPhase(), "Assertion `phaseInRange\\(\\)' failed");
     Phase = -1;
-    EXPECT_DEATH(PlaceDashesForward(), "");
+    EXPECT_DEATH(PlaceDashesForward(), "Assertion `Form1 && phaseInRange\\(\\)' failed");
     Phase = saved;
 }

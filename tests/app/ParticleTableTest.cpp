@@ -59,6 +59,8 @@ TEST_F(ParticleTableTest, GoingHomeMovesOnlyLeft)
 TEST(ParticleTableDeathTest, IndexZeroDoesNotExist)
 {
     ParticleTable<int> table;
-    EXPECT_DEATH(table[0] = 1, "");
-    EXPECT_DEATH(table[23] = 1, "");
+    // The assertion carries no message: glibc prints its expression.
+    const char* const outsideTheTable = "index >= FirstElectron && index <= LastHole";
+    EXPECT_DEATH(table[0] = 1, outsideTheTable);
+    EXPECT_DEATH(table[23] = 1, outsideTheTable);
 }

@@ -63,6 +63,6 @@ TEST(PictureDeathTest, RunsOutsideThePaletteOrTheRowAreRefused)
     const std::uint32_t rowStarts[] = {0, 1};
     const Picture::Run pastThePalette[] = {{4, 1}};
     const Picture::Run pastTheRow[] = {{5, 0}};
-    EXPECT_DEATH(Picture({4, 1, palette, rowStarts, pastThePalette}), "palette");
-    EXPECT_DEATH(Picture({4, 1, palette, rowStarts, pastTheRow}), "within the row");
+    EXPECT_DEATH(Picture({4, 1, palette, rowStarts, pastThePalette}), "a run's colour is in the palette");
+    EXPECT_DEATH(Picture({4, 1, palette, rowStarts, pastTheRow}), "runs go rightwards within the row");
 }
