@@ -19,6 +19,7 @@ mapfile -t run_packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' \
     "$(dirname "${BASH_SOURCE[0]}")"/../data/packages/{depends,recommends}.txt)
 web_packages=(
     cmake make emscripten         # the page: emcmake, and emcc with its node tools
+    zopfli                        # ... packed as small as deflate goes (scripts/pack_page.py)
     gettext                       # the catalogues (po/): msgcmp, msgfmt
 )
 release_packages=(
