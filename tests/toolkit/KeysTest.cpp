@@ -93,3 +93,37 @@ TEST(Keys, LabelsAndShortcutsAreTheTablesRowsInTheLanguagesWords)
         EXPECT_EQ(ariaKeyShortcuts(c.command), c.aria) << static_cast<int>(c.command);
     }
 }
+
+// A letter on any layout: a Latin one as printed, whatever key it is on; one
+// of another script by where a US layout has the program's letter.
+TEST(Keys, LettersOfOtherScriptsCountByTheirPlaceAndLatinOnesAsPrinted)
+{
+    const struct {
+        const char* printed;
+        const char* place;
+        std::optional<Key> key;
+    } cases[] = {
+        {"s", "KeyS", Key::S},
+        {"S", "KeyS", Key::S},
+        {"\u0456", "KeyS", Key::S},  // Ukrainian і
+        {"\u044b", "KeyS", Key::S},  // Russian ы
+        {"\u03c3", "KeyS", Key::S},  // Greek σ
+        {"\u0441", "KeyC", Key::C},  // Cyrillic с, as Ctrl+C gives it
+        {"\u0432", "KeyD", Key::D},
+        {"\u0434", "KeyL", Key::L},
+        {"\u043c", "KeyV", Key::V},
+        {"\u0430", "KeyF", Key::F},
+        {"\u0430", "KeyA", std::nullopt},  // another script, but no letter of the program's there
+        {"q", "KeyA", std::nullopt},       // AZERTY: q as printed
+        {"d", "KeyE", Key::D},             // a letter as printed, wherever it sits
+        {"z", "KeyY", std::nullopt},       // QWERTZ
+        {"\u00f6", "KeyS", std::nullopt},  // a Latin letter with a mark is no other script
+        {"ss", "KeyS", std::nullopt},
+        {"", "KeyS", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(letterKey(c.printed, c.place), c.key) << c.printed << " at " << c.place;
+    EXPECT_EQ(placeOfKeycode(39), "KeyS");
+    EXPECT_EQ(placeOfKeycode(54), "KeyC");
+    EXPECT_EQ(placeOfKeycode(19), "");
+}

@@ -169,6 +169,39 @@ TEST_F(Bar, TheWheelStepsByWholeNotchesKeepingWhatIsNotYetAStep)
     EXPECT_EQ(changes, (std::vector<int>{1, -1, 0, 1, 0, 3}));
 }
 
+// The bar is 17 px high; its middle line 8.5 px down. A finger counts
+// within 12 CSS pixels of it, as many bar pixels as that is at the scale
+// shown, and never less than the bar itself.
+TEST_F(Bar, ATouchNearTheBarIsATouchOnItAtTheSameX)
+{
+    const struct {
+        double cssPerPixel;
+        int y;
+        bool onTheBar;
+    } touches[] = {
+        {1, -2, true},   {1, 19, true},  {1, 20, true},  {1, -4, true},  {1, -5, false}, {1, 22, false},
+        {2, 0, true},    {2, 16, true},  {2, -1, false}, {2, 17, false},  // the bar is taller than the reach
+        {0.5, -15, true}, {0.5, 31, true}, {0.5, -17, false},            // a bar shown small
+    };
+    for (const auto& touch : touches) {
+        bar.Position = 0;
+        changes.clear();
+        bar.touchPress(100, touch.y, touch.cssPerPixel);  // on the track, right of the thumb
+        bar.mouseRelease();
+        EXPECT_EQ(changes, touch.onTheBar ? std::vector<int>{1} : std::vector<int>{})
+            << touch.cssPerPixel << " CSS px a pixel, y " << touch.y;
+        EXPECT_FALSE(bar.RepeatTimer.Enabled);
+    }
+    // A drag that starts below the bar moves the thumb.
+    bar.Position = -1;
+    changes.clear();
+    bar.touchPress(25, 22, 0.75);  // the thumb at 17..33
+    bar.touchMove(95, 24, 0.75);
+    bar.mouseRelease();
+    EXPECT_EQ(bar.Position, 3);
+    EXPECT_EQ(bar.touchArea(1), (Rect{0, -4, 121, 25}));
+}
+
 TEST_F(Bar, PressesOutsideThePartsDoNothing)
 {
     bar.mousePress(60, 40);

@@ -1,6 +1,8 @@
 // The one table of keys.
 #include "Keys.h"
 
+#include <optional>
+
 namespace {
 
 // Which of a command's keys its label and aria-keyshortcuts name.
@@ -151,4 +153,63 @@ std::string ariaKeyShortcuts(Command command)
             + (row.shift ? "Shift+" : "") + ariaNameOf(row.key);
     }
     return keys;
+}
+
+namespace {
+
+// The program's letters by where they sit: a US layout's letter, the
+// page's name of the place, and the X keycode (evdev's code plus 8).
+struct LetterPlace {
+    Key key;
+    char letter;
+    std::string_view place;
+    unsigned keycode;
+};
+
+constexpr LetterPlace LetterPlaces[] = {
+    {Key::S, 's', "KeyS", 39}, {Key::F, 'f', "KeyF", 41}, {Key::L, 'l', "KeyL", 46},
+    {Key::D, 'd', "KeyD", 40}, {Key::V, 'v', "KeyV", 55}, {Key::C, 'c', "KeyC", 54},
+};
+
+// The first character of UTF-8 text, or nothing where it is not one
+// character alone.
+std::optional<char32_t> onlyCharacter(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    const auto byte = static_cast<unsigned char>(text[0]);
+    const std::size_t length = byte < 0x80 ? 1 : byte >> 5 == 0x6 ? 2 : byte >> 4 == 0xe ? 3 : byte >> 3 == 0x1e ? 4 : 0;
+    if (length == 0 || text.size() != length)
+        return std::nullopt;
+    char32_t c = length == 1 ? byte : byte & (0x3f >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i)
+        c = c << 6 | (static_cast<unsigned char>(text[i]) & 0x3f);
+    return c;
+}
+
+} // namespace
+
+// Scripts other than Latin begin at Greek; below it are Latin's letters,
+// accented ones included, and signs.
+std::optional<Key> letterKey(std::string_view printed, std::string_view place)
+{
+    constexpr char32_t FirstOtherScript = 0x370;
+    const auto c = onlyCharacter(printed);
+    if (!c)
+        return std::nullopt;
+    for (const LetterPlace& letter : LetterPlaces) {
+        const bool asPrinted = *c < 0x80 && (*c | 0x20) == static_cast<char32_t>(letter.letter);
+        if (asPrinted || (*c >= FirstOtherScript && place == letter.place))
+            return letter.key;
+    }
+    return std::nullopt;
+}
+
+std::string_view placeOfKeycode(unsigned keycode)
+{
+    for (const LetterPlace& letter : LetterPlaces) {
+        if (letter.keycode == keycode)
+            return letter.place;
+    }
+    return {};
 }

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 // The keys the program knows, by what they mean rather than where they sit:
@@ -33,6 +34,18 @@ using KeyAction = std::variant<NavigationKey, Command>;
 // What a key does, if anything. Full screen is F11 and F: a browser keeps
 // F11 for itself, so the page offers F.
 [[nodiscard]] std::optional<KeyAction> actionFor(const KeyPress& press);
+
+// A letter key on any layout: `printed`, the character (UTF-8) that the
+// person's layout gives the key, and `place`, where the key sits, named as
+// on a US keyboard ("KeyS", as the page's KeyboardEvent.code names it). A
+// Latin letter counts as printed, so that a QWERTZ or AZERTY layout keeps
+// its letters; a letter of another script (Cyrillic, Greek, ...) counts by
+// its place, where a US layout has the program's letter. Nothing for any
+// other key.
+[[nodiscard]] std::optional<Key> letterKey(std::string_view printed, std::string_view place);
+// The place of a key by its X keycode, as the desktop reports it: "KeyS" for
+// 39. Empty for a key where no letter of the program's sits.
+[[nodiscard]] std::string_view placeOfKeycode(unsigned keycode);
 
 // The words a language has for the keys that are words ("Mezerník");
 // letters, digits and F keys are the same in every language.

@@ -100,6 +100,26 @@ void ScrollBar::turnWheel(double down, double right)
         step(steps);
 }
 
+Rect ScrollBar::touchArea(double cssPerPixel) const
+{
+    const double reach = std::max(m_bounds.height / 2.0, TouchReach / cssPerPixel);
+    const int top = static_cast<int>(std::floor(m_bounds.height / 2.0 - reach));
+    return {0, top, m_bounds.width, static_cast<int>(std::ceil(m_bounds.height / 2.0 + reach)) - top};
+}
+
+// Within the touch area a finger is on the bar's own row nearest to it.
+void ScrollBar::touchPress(int x, int y, double cssPerPixel)
+{
+    const Rect area = touchArea(cssPerPixel);
+    mousePress(x, area.contains(x, y) ? std::clamp(y, 0, m_bounds.height - 1) : y);
+}
+
+void ScrollBar::touchMove(int x, int y, double cssPerPixel)
+{
+    const Rect area = touchArea(cssPerPixel);
+    mouseMove(x, area.contains(x, y) ? std::clamp(y, 0, m_bounds.height - 1) : y);
+}
+
 void ScrollBar::accept(ControlVisitor& visitor)
 {
     visitor.visit(*this);

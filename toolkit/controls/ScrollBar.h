@@ -47,6 +47,15 @@ public:
     void mousePress(int x, int y);
     void mouseMove(int x, int y);
     void mouseRelease();
+    // A finger is wider than the bar: a touch up to TouchReach CSS pixels
+    // above or below the bar's middle line is on the bar at the same x, so
+    // that every part of it is a target at least twice that high, while the
+    // bar looks as it always does. `cssPerPixel`: how many CSS pixels one of
+    // the bar's pixels is on screen. A touch is lifted with mouseRelease().
+    static constexpr double TouchReach = 12;
+    [[nodiscard]] Rect touchArea(double cssPerPixel) const;
+    void touchPress(int x, int y, double cssPerPixel);
+    void touchMove(int x, int y, double cssPerPixel);
     // A turn of the wheel as a front end measures it, in notches (a mouse
     // wheel's click is one; a touchpad gives fractions). Downwards, or
     // towards the user, and rightwards move towards Max. The vertical turn

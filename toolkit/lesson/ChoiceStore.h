@@ -1,5 +1,5 @@
-// What a person chose, kept from one start to the next: the language, and
-// each aid on or off. A front end gives the store (the desktop's settings
+// What a person chose, kept from one start to the next: the language, each
+// aid on or off, and the zoom. A front end gives the store (the desktop's settings
 // file, the browser's local storage), which keeps texts under names;
 // which names, and how each choice is written, is decided once, here
 // (Choices). Nothing is written but what a person chose.
@@ -26,9 +26,12 @@ public:
     // The language's code; empty where none is kept.
     [[nodiscard]] std::string language() const;
     [[nodiscard]] std::optional<bool> aid(const Aid& aid) const;
+    // A whole zoom in a window; none where none is kept.
+    [[nodiscard]] std::optional<int> zoom() const;
 
     void keepLanguage(const std::string& code);
     void keepAid(const Aid& aid, bool on);
+    void keepZoom(std::optional<int> zoom);  // none: the default
 
 private:
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const;

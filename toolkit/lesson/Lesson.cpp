@@ -114,15 +114,23 @@ void Lesson::slowOrNormal()
     changed();
 }
 
-void Lesson::setZoom(int zoom)
+// A person's zoom is kept for the next start.
+void Lesson::chooseZoom(std::optional<int> zoom)
 {
-    if (m_zoom.setInWindow(zoom))
+    if (m_zoom.choose(zoom))
         changed();
+    m_choices.keepZoom(m_zoom.chosen());
 }
 
 void Lesson::setScreenSize(int width, int height)
 {
     if (m_zoom.setScreenSize(width, height))
+        changed();
+}
+
+void Lesson::setRoom(double width, double height, double ratio)
+{
+    if (m_zoom.setRoom(width, height, ratio))
         changed();
 }
 
@@ -217,7 +225,7 @@ void Lesson::setAid(Command aid, bool on)
         m_voice.setOn(on);
     if (OnAids)
         OnAids();
-    // The caption changes the content's size, and full screen's zoom with it.
+    // The caption changes the content's size, and a fitted zoom with it.
     m_zoom.contentChanged();
     changed();
 }

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,10 +101,19 @@ public:
     // "Skrzevid", or with the clock's state: "Skrzevid – pozastaveno".
     [[nodiscard]] std::string title() const;
 
-    // --- Zoom and full screen ---
+    // --- Zoom and full screen (Zoom.h) ---
+    // What shows, in device pixels per form pixel: a whole number but where
+    // a front end fits the form to its room on a fine screen.
+    [[nodiscard]] double scale() const { return m_zoom.scale(); }
+    // The whole zoom of what shows: a picture's, the voice's.
     [[nodiscard]] int zoom() const { return m_zoom.value(); }
+    // The zoom in a window, also while full screen shows another.
+    [[nodiscard]] int windowZoom() const { return m_zoom.inWindow(); }
     [[nodiscard]] bool fullScreen() const { return m_zoom.fullScreen(); }
     void setScreenSize(int width, int height);
+    // Set by a front end that fits the form to the room it has in a window
+    // (CSS pixels; device pixels per CSS pixel), until a person chooses a zoom.
+    void setRoom(double width, double height, double ratio);
     // Full screen on or off, also where the screen itself left it (a
     // browser's own Escape).
     void setFullScreen(bool on);
@@ -154,10 +164,10 @@ private:
     void pauseOrResume();
     void step();
     void slowOrNormal();
-    void zoomIn() { setZoom(m_zoom.inWindow() + 1); }
-    void zoomOut() { setZoom(m_zoom.inWindow() - 1); }
-    void zoomReset() { setZoom(1); }
-    void setZoom(int zoom);
+    void zoomIn() { chooseZoom(m_zoom.larger()); }
+    void zoomOut() { chooseZoom(m_zoom.smaller()); }
+    void zoomReset() { chooseZoom(std::nullopt); }
+    void chooseZoom(std::optional<int> zoom);
     void fullScreenOrWindow() { setFullScreen(!fullScreen()); }
     void leaveFullScreen() { setFullScreen(false); }
     void showHelp();
@@ -175,8 +185,8 @@ private:
     [[nodiscard]] bool labelsOn() const { return aidOn(Command::Labels); }
     [[nodiscard]] bool captionOn() const { return aidOn(Command::Caption); }
     [[nodiscard]] bool voiceOn() const { return aidOn(Command::Voice); }
-    [[nodiscard]] bool canZoomIn() const { return m_zoom.canZoomIn(); }
-    [[nodiscard]] bool canZoomOut() const { return m_zoom.canZoomOut(); }
+    [[nodiscard]] bool canZoomIn() const { return m_zoom.larger().has_value(); }
+    [[nodiscard]] bool canZoomOut() const { return m_zoom.smaller().has_value(); }
     [[nodiscard]] bool inWindow() const { return !fullScreen(); }
     [[nodiscard]] bool speaksMoreThanOne() const { return Languages.all.size() > 1; }
 

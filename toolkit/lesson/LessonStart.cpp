@@ -34,8 +34,11 @@ void Lesson::start(const StartOptions& asked, ChoiceStore* store)
         m_clock.setSlow(true);
     if (asked.paused)
         m_clock.setPaused(true);
+    // A zoom asked for is for this start only.
     if (asked.zoom > 0)
-        setZoom(asked.zoom);
+        m_zoom.choose(asked.zoom);
+    else if (const auto kept = m_choices.zoom())
+        m_zoom.choose(*kept);
     if (asked.fullScreen)
         setFullScreen(true);
 }
@@ -48,7 +51,7 @@ StartOptions Lesson::view() const
         view.value = static_cast<std::size_t>(ValueSelector->Position - ValueSelector->Min);
     view.paused = m_clock.paused();
     view.slow = m_clock.slow();
-    view.zoom = m_zoom.inWindow();
+    view.zoom = m_zoom.chosen().value_or(0);
     for (const Aid& aid : Aids) {
         if (aidOn(aid.command))
             view.aids.push_back(aid.command);

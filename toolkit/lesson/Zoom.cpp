@@ -1,21 +1,71 @@
-// The window's zoom, and full screen's, which fits the screen.
+// The size the form shows at: chosen, fitted to a room, or fitted to the screen.
 #include "Zoom.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
+
+namespace {
+
+// A ratio at which one device pixel is too small to see on its own.
+constexpr double FineRatio = 2;
+
+bool whole(double scale)
+{
+    return std::abs(scale - std::round(scale)) < 1e-9;
+}
+
+} // namespace
 
 Zoom::Zoom(std::function<Rect()> content)
     : m_content(std::move(content))
 {
 }
 
-bool Zoom::setInWindow(int zoom)
+double Zoom::scale() const
 {
-    zoom = std::clamp(zoom, 1, MaxZoom);
-    if (zoom == m_zoom)
+    return m_scale;
+}
+
+int Zoom::value() const
+{
+    return std::max(1, static_cast<int>(std::lround(m_scale)));
+}
+
+int Zoom::inWindow() const
+{
+    if (m_chosen)
+        return *m_chosen;
+    return m_roomWidth ? std::max(1, static_cast<int>(std::lround(fitting(*m_roomWidth, m_roomHeight)))) : 1;
+}
+
+std::optional<int> Zoom::larger() const
+{
+    if (m_fullScreen)
+        return std::nullopt;
+    const int next = whole(m_scale) ? static_cast<int>(std::lround(m_scale)) + 1
+                                    : static_cast<int>(std::ceil(m_scale));
+    return next <= MaxZoom ? std::optional(next) : std::nullopt;
+}
+
+std::optional<int> Zoom::smaller() const
+{
+    if (m_fullScreen)
+        return std::nullopt;
+    const int next = std::min(MaxZoom, whole(m_scale) ? static_cast<int>(std::lround(m_scale)) - 1
+                                                      : static_cast<int>(std::floor(m_scale)));
+    return next >= 1 ? std::optional(next) : std::nullopt;
+}
+
+bool Zoom::choose(std::optional<int> zoom)
+{
+    if (zoom)
+        zoom = std::clamp(*zoom, 1, MaxZoom);
+    if (zoom == m_chosen)
         return false;
-    m_zoom = zoom;
-    return true;
+    m_chosen = zoom;
+    update();
+    return true;  // a link and the start after it take the choice, whatever shows
 }
 
 bool Zoom::setFullScreen(bool on)
@@ -23,29 +73,53 @@ bool Zoom::setFullScreen(bool on)
     if (on == m_fullScreen)
         return false;
     m_fullScreen = on;
-    m_fullScreenZoom = fitting();
+    update();
     return true;
+}
+
+bool Zoom::setRoom(double width, double height, double ratio)
+{
+    m_roomWidth = width * ratio;
+    m_roomHeight = height * ratio;
+    m_ratio = ratio;
+    return update();
 }
 
 bool Zoom::setScreenSize(int width, int height)
 {
     m_screenWidth = width;
     m_screenHeight = height;
-    return contentChanged();
+    return update();
 }
 
 bool Zoom::contentChanged()
 {
-    if (!m_fullScreen || fitting() == m_fullScreenZoom)
-        return false;
-    m_fullScreenZoom = fitting();
-    return true;
+    return update();
 }
 
-int Zoom::fitting() const
+double Zoom::fitting(double width, double height) const
 {
     const Rect content = m_content();
-    if (content.isEmpty() || m_screenWidth <= 0 || m_screenHeight <= 0)
+    if (content.isEmpty() || width <= 0 || height <= 0)
         return 1;
-    return std::max(1, std::min(m_screenWidth / content.right(), m_screenHeight / content.bottom()));
+    const double fits = std::min(width / content.right(), height / content.bottom());
+    return std::max(1.0, m_ratio < FineRatio ? std::floor(fits) : fits);
+}
+
+double Zoom::compute() const
+{
+    if (m_fullScreen)
+        return fitting(m_screenWidth, m_screenHeight);
+    if (m_chosen)
+        return *m_chosen;
+    return m_roomWidth ? fitting(*m_roomWidth, m_roomHeight) : 1;
+}
+
+bool Zoom::update()
+{
+    const double scale = compute();
+    if (scale == m_scale)
+        return false;
+    m_scale = scale;
+    return true;
 }

@@ -39,6 +39,12 @@ std::optional<Key> coreKey(int key, bool keypad)
     }
 }
 
+KeyPress pressOf(Key key, Qt::KeyboardModifiers modifiers, bool repeat)
+{
+    return {key, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier), modifiers.testFlag(Qt::MetaModifier), repeat};
+}
+
 } // namespace
 
 std::optional<KeyPress> keyPressOf(int key, Qt::KeyboardModifiers modifiers, bool repeat)
@@ -46,17 +52,15 @@ std::optional<KeyPress> keyPressOf(int key, Qt::KeyboardModifiers modifiers, boo
     const auto known = coreKey(key, modifiers.testFlag(Qt::KeypadModifier));
     if (!known)
         return std::nullopt;
-    return KeyPress{*known,
-                    modifiers.testFlag(Qt::ShiftModifier),
-                    modifiers.testFlag(Qt::ControlModifier),
-                    modifiers.testFlag(Qt::AltModifier),
-                    modifiers.testFlag(Qt::MetaModifier),
-                    repeat};
+    return pressOf(*known, modifiers, repeat);
 }
 
-// The main 0 by where it sits as well: a Czech layout gives "é" there unless
-// Shift is held, and Ctrl+0 must still reset the zoom. X11 and Wayland both
-// name the key by its xkb keycode; elsewhere the scan code means another key.
+// Keys by where they sit as well. The main 0: a Czech layout gives "é"
+// there unless Shift is held, and Ctrl+0 must still reset the zoom. The
+// letters: a Cyrillic or Greek layout gives its own letter, which Qt names
+// by the letter's code point, and the core's key table takes it by its
+// place. X11 and Wayland both name the key by its xkb keycode; elsewhere the
+// scan code means another key.
 std::optional<KeyPress> keyPressOf(const QKeyEvent& event)
 {
     if (auto press = keyPressOf(event.key(), event.modifiers(), event.isAutoRepeat()))
@@ -65,6 +69,12 @@ std::optional<KeyPress> keyPressOf(const QKeyEvent& event)
     constexpr quint32 XkbKeycodeOfDigit0 = 19;  // evdev's KEY_0, plus 8
     if (event.nativeScanCode() == XkbKeycodeOfDigit0)
         return keyPressOf(Qt::Key_0, event.modifiers(), event.isAutoRepeat());
+    const int key = event.key();
+    if (key > 0 && key < 0x110000 && !QChar::requiresSurrogates(char32_t(key))) {
+        const QString printed(QChar(static_cast<char16_t>(key)));
+        if (const auto letter = letterKey(printed.toStdString(), placeOfKeycode(event.nativeScanCode())))
+            return pressOf(*letter, event.modifiers(), event.isAutoRepeat());
+    }
 #endif
     return std::nullopt;
 }

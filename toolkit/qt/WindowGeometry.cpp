@@ -17,7 +17,7 @@ WindowGeometry::WindowGeometry(Form& form, QScrollArea& window, std::function<vo
 
 void WindowGeometry::showFirstZoom()
 {
-    showZoom(m_form.lesson().fullScreen() ? m_form.lesson().view().zoom : m_form.lesson().zoom());
+    showZoom(m_form.lesson().fullScreen() ? m_form.lesson().windowZoom() : m_form.lesson().zoom());
 }
 
 // The client area is exactly the content, at the zoom the start asked for,

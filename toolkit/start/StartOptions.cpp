@@ -174,7 +174,8 @@ std::vector<Option> optionTable(const ProgramInfo& program)
         {"slow", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::slow>, "",
          "Opens in slow motion, four times slower.", ""},
         {"zoom", '\0', Takes::Value, Where::Both, applyZoom, "factor",
-         "Opens enlarged, every pixel a block of 1 to " + std::to_string(MaxZoom) + " screen pixels across.",
+         "Opens enlarged, every pixel a block of 1 to " + std::to_string(MaxZoom)
+             + " screen pixels across, for this start, whatever zoom was kept.",
          zooms},
         {"fullscreen", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::fullScreen>, "",
          "Opens in full screen.", ""},
@@ -266,7 +267,7 @@ std::string addressQuery(const StartOptions& view, const ProgramInfo& program)
         add("paused");
     if (view.slow)
         add("slow");
-    if (view.zoom > 1)
+    if (view.zoom > 0)
         add("zoom=" + std::to_string(view.zoom));
     if (view.fullScreen)
         add("fullscreen");

@@ -26,10 +26,6 @@ constexpr Name KeyNames[] = {
     {"Home", Key::Home},          {"End", Key::End},            {" ", Key::Space},
     {".", Key::Period},           {"+", Key::Plus},             {"-", Key::Minus},
     {"=", Key::Equals},           {"0", Key::Zero},             {"?", Key::Question},
-    {"s", Key::S},                {"S", Key::S},                {"f", Key::F},
-    {"F", Key::F},                {"l", Key::L},                {"L", Key::L},
-    {"d", Key::D},                {"D", Key::D},                {"v", Key::V},
-    {"V", Key::V},                {"c", Key::C},                {"C", Key::C},
     {"F1", Key::F1},              {"F10", Key::F10},
     {"Escape", Key::Escape},      {"ContextMenu", Key::Menu},
 };
@@ -51,6 +47,8 @@ std::optional<KeyPress> keyPressOf(const DomKey& key)
     std::optional<Key> known = find(KeypadCodes, key.code);
     if (!known)
         known = find(KeyNames, key.key);
+    if (!known)
+        known = letterKey(key.key, key.code);  // on any layout (Keys.h)
     if (!known)
         return std::nullopt;
     return KeyPress{*known, key.shift, key.ctrl, key.alt, key.meta, key.repeat};

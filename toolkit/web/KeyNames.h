@@ -1,7 +1,8 @@
 // The page's names of keys as the core's keys: KeyboardEvent's `key`, the
-// meaning under the person's layout, and its `code` on the keypad, whose
-// keys mean the same with NumLock on or off. F11 is left out: a browser
-// keeps it for its own full screen.
+// meaning under the person's layout, its `code` on the keypad, whose keys
+// mean the same with NumLock on or off, and the letters by both, as the
+// core's key table decides. F11 is left out: a browser keeps it for its
+// own full screen.
 #pragma once
 
 #include "Keys.h"
