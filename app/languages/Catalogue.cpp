@@ -36,6 +36,7 @@ std::vector<std::pair<std::string, std::string*>> textsByKey(ProgramTexts& t)
         {"notice: bad parameter", &t.commands.badParameterNotice},
         {"notice: picture not copied", &t.commands.pictureNotCopiedNotice},
         {"toolbar's name", &t.commands.toolbarName},
+        {"toolbar: the button that opens it", &t.commands.toolbarOpener},
         {"help: title", &t.commands.helpTitle},
         {"help: keys heading", &t.commands.helpKeysHeading},
         {"help: now heading", &t.commands.helpNowHeading},

@@ -481,7 +481,7 @@ def check_full_screen(report, table):
     browser = Chromium(report, "full-screen")
     try:
         width, height = SCREEN
-        browser.cdp("Emulation.setDeviceMetricsOverride", width=1900, height=1300, deviceScaleFactor=1,
+        browser.cdp("Emulation.setDeviceMetricsOverride", width=1900, height=1000, deviceScaleFactor=1,
                     mobile=False, screenWidth=width, screenHeight=height)
         browser.open(URL + "?labels")
         if not page_check.wait_for_page(browser):
@@ -511,7 +511,7 @@ def open_browser(report):
     # finds no voice, which is all these checks need.
     browser = Firefox(report, "aids", 1, preferences={"media.webspeech.synth.enabled": False})
     browser.call("browsingContext.setViewport", context=browser.context,
-                 viewport={"width": 1900, "height": 1300})
+                 viewport={"width": 1900, "height": 1000})
     return browser
 
 

@@ -147,15 +147,17 @@ class Chromium:
     """A headless Chromium of its own profile, as page_check drives a page,
     with the mouse, touch and screenshots besides."""
 
-    def __init__(self, report, name, *flags):
+    def __init__(self, report, name, *flags, address=""):
         profile = tempfile.mkdtemp(prefix=name + "-", dir=report.work)
-        # A window that holds the window at twice its size, the toolbar too.
-        self.driver = chromium.start(profile, (1900, 1300), flags, logs=("browser", "performance"),
+        # A room where the form fits once, and at twice its size whole;
+        # the toolbar then lies below it.
+        self.driver = chromium.start(profile, (1900, 1300), flags, viewport=(1900, 1000),
+                                     logs=("browser", "performance"),
                                      driver_log=os.path.join(report.work, name + "-driver.log"))
         try:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
             self.driver.get_log("performance")  # the browser's own pages at its start
-            self.driver.get(URL)
+            self.driver.get(URL + address)
         except BaseException:
             self.driver.quit()
             raise
@@ -646,10 +648,13 @@ def check_toolbar(browser, report, path):
     else:
         report.ok(f"the toolbar's buttons {labels}, each with its keys in aria-keyshortcuts")
 
+    # A click on a button below the page's fold scrolls the page to it; the
+    # screenshots are of its top.
     def press_button(label):
         button = browser.driver.find_element(
             "xpath", f"//*[@role='toolbar']//button[normalize-space()='{label}']")
         button.click()
+        browser.run("() => { scrollTo(0, 0); return 0; }")
 
     def focused(name):
         if poll(lambda: browser.run(FOCUSED), bool, CHANGE_SECONDS):
@@ -896,9 +901,10 @@ def main():
             browser.quit()
 
         # A screen at 200 %, and one at 150 %, where a pixel of the page's
-        # own is no whole number of device pixels.
+        # own is no whole number of device pixels, at a whole zoom of one
+        # device pixel a form pixel: fitted, the form would be larger.
         for ratio in (2, 1.5):
-            browser = Chromium(report, f"dpr{ratio}", f"--force-device-scale-factor={ratio}")
+            browser = Chromium(report, f"dpr{ratio}", f"--force-device-scale-factor={ratio}", address="?zoom=1")
             try:
                 actual = browser.run("() => devicePixelRatio")
                 if actual != ratio:

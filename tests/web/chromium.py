@@ -20,11 +20,13 @@ FLAGS = ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
          "--force-color-profile=srgb")
 
 
-def start(profile, window, flags=(), logs=("browser",), driver_log=None, environment=None):
+def start(profile, window, flags=(), logs=("browser",), driver_log=None, environment=None, viewport=None):
     """A WebDriver session with a new headless Chromium.
 
     profile      the folder of its profile
     window       (width, height) of its window, in CSS pixels
+    viewport     (width, height) of the page's own room, in CSS pixels, where
+                 it must be exactly that: the window's frame takes its share
     flags        command-line flags beside FLAGS
     logs         the logs that chromedriver keeps in full ("browser",
                  "performance"); none where a measurement should not pay for them
@@ -39,4 +41,10 @@ def start(profile, window, flags=(), logs=("browser",), driver_log=None, environ
     if logs:
         options.set_capability("goog:loggingPrefs", {log: "ALL" for log in logs})
     service = Service(DRIVER, log_path=driver_log, env={**os.environ, **(environment or {})})
-    return webdriver.Chrome(service=service, options=options)
+    driver = webdriver.Chrome(service=service, options=options)
+    if viewport:
+        width, height = viewport
+        # A device scale factor of 0 keeps the browser's own.
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 0, "mobile": False})
+    return driver

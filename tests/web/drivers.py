@@ -216,8 +216,9 @@ class Chromium:
 
     def __init__(self, report, name, flags=(), environment=None):
         profile = tempfile.mkdtemp(prefix=name + "-", dir=report.work)
-        # A window that holds the window at twice its size, the toolbar too.
-        self.driver = chromium.start(profile, (1900, 1300), flags,
+        # A room where the form fits once, and at twice its size whole;
+        # the toolbar then lies below it.
+        self.driver = chromium.start(profile, (1900, 1300), flags, viewport=(1900, 1000),
                                      driver_log=os.path.join(report.work, name + "-driver.log"),
                                      environment=environment)
 

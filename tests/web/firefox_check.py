@@ -50,7 +50,9 @@ def main():
         for ratio in (1, 2):
             browser = Firefox(report, f"ratio{ratio}", ratio)
             try:
-                browser.open(URL)
+                # One device pixel a form pixel, where the form fits its
+                # window once: fitted at ratio 2, it would be larger.
+                browser.open(URL + ("?zoom=1" if ratio > 1 else ""))
                 actual = browser.run("() => devicePixelRatio")
                 if actual != ratio:
                     report.fail(f"the browser runs at devicePixelRatio {actual}, not {ratio}")

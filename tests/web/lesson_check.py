@@ -156,7 +156,12 @@ class Lesson:
     # The page
 
     def open(self, address):
-        """The page at `address`, with nothing kept from an earlier one."""
+        """The page at `address`, with nothing kept from an earlier one. On
+        a fine screen (Firefox's, here), where the page would fit the form
+        to its window at any size, the views are held at zoom 1 unless the
+        address asks for another zoom after it."""
+        if RATIO[ENGINE] >= 2:
+            address = "?zoom=1" + ("&" + address[1:] if address.startswith("?") else address)
         self.browser.run("() => { try { localStorage.clear(); } catch (none) {} return 0; }")
         self.browser.open(URL + address)
         if not page_check.wait_for_page(self.browser):

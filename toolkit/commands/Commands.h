@@ -66,6 +66,7 @@ struct CommandTexts {
     std::string badParameterNotice;
     std::string pictureNotCopiedNotice;
     std::string toolbarName;            // for screen readers
+    std::string toolbarOpener;          // the one button of a folded toolbar
     std::string helpTitle;
     std::string helpKeysHeading;
     std::string helpNowHeading;         // above what the picture shows now

@@ -114,6 +114,12 @@ public:
     // Set by a front end that fits the form to the room it has in a window
     // (CSS pixels; device pixels per CSS pixel), until a person chooses a zoom.
     void setRoom(double width, double height, double ratio);
+    // The size such a room would give the form, for a front end weighing
+    // what else to show in it.
+    [[nodiscard]] double fittingRoom(double width, double height, double ratio) const
+    {
+        return m_zoom.fittingRoom(width, height, ratio);
+    }
     // Full screen on or off, also where the screen itself left it (a
     // browser's own Escape).
     void setFullScreen(bool on);

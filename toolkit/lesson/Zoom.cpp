@@ -36,7 +36,7 @@ int Zoom::inWindow() const
 {
     if (m_chosen)
         return *m_chosen;
-    return m_roomWidth ? std::max(1, static_cast<int>(std::lround(fitting(*m_roomWidth, m_roomHeight)))) : 1;
+    return m_roomWidth ? std::max(1, static_cast<int>(std::lround(fitting(*m_roomWidth, m_roomHeight, m_ratio)))) : 1;
 }
 
 std::optional<int> Zoom::larger() const
@@ -97,22 +97,27 @@ bool Zoom::contentChanged()
     return update();
 }
 
-double Zoom::fitting(double width, double height) const
+double Zoom::fitting(double width, double height, double ratio) const
 {
     const Rect content = m_content();
     if (content.isEmpty() || width <= 0 || height <= 0)
         return 1;
     const double fits = std::min(width / content.right(), height / content.bottom());
-    return std::max(1.0, m_ratio < FineRatio ? std::floor(fits) : fits);
+    return std::max(1.0, ratio < FineRatio ? std::floor(fits) : fits);
+}
+
+double Zoom::fittingRoom(double width, double height, double ratio) const
+{
+    return fitting(width * ratio, height * ratio, ratio);
 }
 
 double Zoom::compute() const
 {
     if (m_fullScreen)
-        return fitting(m_screenWidth, m_screenHeight);
+        return fitting(m_screenWidth, m_screenHeight, m_ratio);
     if (m_chosen)
         return *m_chosen;
-    return m_roomWidth ? fitting(*m_roomWidth, m_roomHeight) : 1;
+    return m_roomWidth ? fitting(*m_roomWidth, m_roomHeight, m_ratio) : 1;
 }
 
 bool Zoom::update()

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] std::optional<int> chosen() const { return m_chosen; }
     [[nodiscard]] bool fullScreen() const { return m_fullScreen; }
 
+    // The size that a room would give the form, with what shows now.
+    [[nodiscard]] double fittingRoom(double width, double height, double ratio) const;
     // The next whole zoom up or down from what shows, in a window; none at
     // the end of the range.
     [[nodiscard]] std::optional<int> larger() const;
@@ -49,8 +51,9 @@ public:
     bool contentChanged();
 
 private:
-    // The largest size at which the content fits `width` x `height` device pixels.
-    [[nodiscard]] double fitting(double width, double height) const;
+    // The largest size at which the content fits `width` x `height` device
+    // pixels, `ratio` device pixels a CSS pixel.
+    [[nodiscard]] double fitting(double width, double height, double ratio) const;
     [[nodiscard]] double compute() const;
     bool update();
 

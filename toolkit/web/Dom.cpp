@@ -1,8 +1,8 @@
 // The JavaScript side of the web front end: element handles, attributes,
 // text, pixels, the device-pixel scale, listeners, full screen and dialogs.
-// It forwards, but for what only the page can measure: how a zoomed box
-// meets the screen's device pixels (dom_set_zoom), and where a pointer lies
-// in a zoomed box's own pixels (dom_local_point).
+// It forwards, but for what only the page can measure: how a scaled box
+// meets the screen's device pixels (dom_set_scale), and where a pointer
+// lies in a scaled box's own pixels (dom_local_point).
 #include "web/Dom.h"
 
 #include <emscripten/emscripten.h>
@@ -115,20 +115,23 @@ EM_JS(void, dom_put_pixels, (int canvas, const std::uint32_t* pixels, int x, int
     element.context.putImageData(new ImageData(bytes, width, height), x, y);
 });
 
-// The element keeps its zoom; one listener follows the ratio for all zooms.
-EM_JS(void, dom_set_zoom, (int element, int zoom), {
+// The element keeps its scale; one listener follows the ratio for all
+// scales, and tells the window, whose room the ratio changes.
+EM_JS(void, dom_set_scale, (int element, double scale), {
     const box = Module.elements[element];
     const following = box.pageZoom !== undefined;
-    box.pageZoom = zoom;
-    const scale = () => {
+    box.pageZoom = scale;
+    const follow = (changed) => {
         box.style.zoom = box.pageZoom / devicePixelRatio;
         matchMedia('(resolution: ' + devicePixelRatio + 'dppx)')
-            .addEventListener('change', scale, { once: true });
+            .addEventListener('change', () => follow(true), { once: true });
+        if (changed)
+            window.dispatchEvent(new Event('resize'));
     };
     if (following)
-        box.style.zoom = zoom / devicePixelRatio;
+        box.style.zoom = scale / devicePixelRatio;
     else
-        scale();
+        follow(false);
 });
 
 EM_JS(void, dom_keep_focus, (int element), {
@@ -214,6 +217,26 @@ EM_JS(void, dom_capture_pointer, (int element, int pointerId), {
 EM_JS(void, dom_screen_size, (int* width, int* height), {
     HEAP32[width >> 2] = Math.round(screen.width * devicePixelRatio);
     HEAP32[height >> 2] = Math.round(screen.height * devicePixelRatio);
+});
+
+EM_JS(void, dom_viewport, (double* width, double* height, double* ratio), {
+    const page = document.documentElement;
+    HEAPF64[width >> 3] = page.clientWidth;
+    HEAPF64[height >> 3] = page.clientHeight;
+    HEAPF64[ratio >> 3] = devicePixelRatio;
+});
+
+EM_JS(double, dom_height, (int element), {
+    return Module.elements[element].getBoundingClientRect().height;
+});
+
+EM_JS(int, dom_row_count, (int element), {
+    const tops = new Set();
+    for (const child of Module.elements[element].children) {
+        if (child.offsetParent !== null)
+            tops.add(child.offsetTop);
+    }
+    return tops.size;
 });
 
 // The refusal comes as the document's fullscreenerror too, so the promise's

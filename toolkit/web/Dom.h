@@ -48,10 +48,11 @@ void dom_focus(int element);
 void dom_select_index(int select, int index);
 // Copies `width` x `height` RGBA pixels to a canvas at (x, y).
 void dom_put_pixels(int canvas, const std::uint32_t* pixels, int x, int y, int width, int height);
-// Scales the element by zoom / devicePixelRatio, now and whenever the ratio
-// changes, so that one of its pixels is zoom x zoom pixels of the screen.
-// Its parent must be just as large on the page (dom_local_point measures it).
-void dom_set_zoom(int element, int zoom);
+// Scales the element by scale / devicePixelRatio, now and whenever the
+// ratio changes, so that one of its pixels is scale x scale pixels of the
+// screen. Its parent must be just as large on the page (dom_local_point
+// measures it). A change of the ratio is a resize of the window too.
+void dom_set_scale(int element, double scale);
 // A press on the element or inside it leaves the focus where it is, unless
 // it lands on something that takes the focus itself.
 void dom_keep_focus(int element);
@@ -74,6 +75,13 @@ void dom_capture_pointer(int element, int pointerId);
 
 // The screen, in device pixels.
 void dom_screen_size(int* width, int* height);
+// The room the page has in its window, without its scroll bars, in CSS
+// pixels, and how many device pixels a CSS pixel is.
+void dom_viewport(double* width, double* height, double* ratio);
+// An element's height on the page, in CSS pixels; 0 where it is hidden.
+[[nodiscard]] double dom_height(int element);
+// How many rows the element's children take, as the page has laid them out.
+[[nodiscard]] int dom_row_count(int element);
 // Asks for the element to fill the screen; 0 where the page cannot. The
 // answer comes later, as the document's fullscreenchange or fullscreenerror.
 int dom_request_full_screen(int element);

@@ -35,10 +35,11 @@ FormPage::FormPage(Form& form)
     , m_page(dom_create("div", m_frame, "form"))
     , m_clock(form.clock())
 {
-    // Shrunk to the form at the top left of the page; over the whole screen
-    // in full screen, where the form lies in its middle, or at its top left
-    // where it is larger. The frame is the zoomed form's size, unzoomed.
-    dom_set_style(m_stage, "display:flex;width:max-content;background:#fff;");
+    // Shrunk to the form at the top left of the page, and scrolled there
+    // where the form is wider than the page; over the whole screen in full
+    // screen, where the form lies in its middle, or at its top left where it
+    // is larger. The frame is the scaled form's size, unscaled.
+    dom_set_style(m_stage, "display:flex;width:max-content;max-width:100%;overflow-x:auto;background:#fff;");
     dom_set_style(m_frame, "flex:none;margin:auto;");
     m_size = form.contentBounds();
     // Whatever the zoom, a canvas shows each of its pixels as a square.
@@ -46,7 +47,7 @@ FormPage::FormPage(Form& form)
                            + std::to_string(m_size.right()) + "px;height:" + std::to_string(m_size.bottom())
                            + "px;background:" + cssColour(form.Color) + ";image-rendering:pixelated;")
                               .c_str());
-    dom_set_zoom(m_page, m_lesson.zoom());
+    dom_set_scale(m_page, m_lesson.scale());
     dom_keep_focus(m_page);
     for (Control* control : form.controls())
         realise(*control);
@@ -59,16 +60,17 @@ FormPage::FormPage(Form& form)
     m_help = std::make_unique<HelpDialog>(m_lesson, 0, m_focus);
 
     m_listeners.emplace_back(m_page, "keydown", [this] { return onKey(); });
-    measureScreen();
+    // A window resized, a device turned, a screen of another ratio: the form
+    // fits its new room.
     m_listeners.emplace_back(DomWindow, "resize", [this] {
-        measureScreen();
+        measure();
         return false;
     });
     // The browser leaves full screen by itself too (its own Escape), or
     // refuses it. A request that the form took back before the browser
     // granted it is left again once granted.
     m_listeners.emplace_back(DomDocument, "fullscreenchange", [this] {
-        measureScreen();
+        measure();
         if (!dom_is_full_screen(m_stage))
             m_lesson.setFullScreen(false);
         scheduleFollow();
@@ -102,12 +104,30 @@ bool FormPage::onKey()
     return press && m_form.keyPress(*press);
 }
 
-void FormPage::measureScreen()
+// The form's room in a window is the page's, less the lines under it. The
+// toolbar folds where its buttons would take more than two rows, or where
+// the form would be smaller with them shown.
+void FormPage::measure()
 {
-    int width = 0;
-    int height = 0;
-    dom_screen_size(&width, &height);
-    m_lesson.setScreenSize(width, height);
+    int screenWidth = 0;
+    int screenHeight = 0;
+    dom_screen_size(&screenWidth, &screenHeight);
+    m_lesson.setScreenSize(screenWidth, screenHeight);
+    double width = 0;
+    double height = 0;
+    dom_viewport(&width, &height, &m_ratio);
+    constexpr int MostRows = 2;
+    height -= dom_height(m_notice->element());
+    const bool many = m_toolbar->rows() > MostRows;
+    const double unfolded = height - dom_height(m_toolbar->element());
+    m_toolbar->setFolded(true);
+    const double folded = height - dom_height(m_toolbar->element());
+    const bool fold = many
+        || m_lesson.fittingRoom(width, unfolded, m_ratio) < m_lesson.fittingRoom(width, folded, m_ratio);
+    m_toolbar->setFolded(fold);
+    m_lesson.setRoom(width, fold ? folded : unfolded, m_ratio);
+    for (const auto& bar : m_scrollBars)
+        bar->setScale(m_lesson.scale() / m_ratio);
 }
 
 // Once an event's changes are all in: a full-screen request still comes
@@ -127,7 +147,7 @@ void FormPage::follow()
     dom_set_title(m_lesson.title().c_str());
     if (!m_lesson.language().code.empty())
         dom_set_language(m_lesson.language().code.c_str());
-    dom_set_zoom(m_page, m_lesson.zoom());
+    dom_set_scale(m_page, m_lesson.scale());
     if (!m_lesson.fullScreen())
         dom_exit_full_screen(m_stage);
     else if (!dom_request_full_screen(m_stage))
@@ -135,6 +155,7 @@ void FormPage::follow()
     m_notice->follow();
     m_toolbar->follow();
     m_help->follow();
+    measure();  // the lines under the form may have grown or shrunk
 }
 
 // The box takes the form's new content size.

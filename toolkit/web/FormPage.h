@@ -42,7 +42,7 @@ private:
     class ElementMaker;
     void realise(Control& control);
     bool onKey();
-    void measureScreen();
+    void measure();
     void followSize();
     void scheduleFollow();
     void follow();
@@ -63,6 +63,7 @@ private:
     std::unique_ptr<ToolbarElement> m_toolbar;
     std::unique_ptr<HelpDialog> m_help;
     Rect m_size;  // the form's content as the box has it now
+    double m_ratio = 1;  // device pixels per CSS pixel
     bool m_followScheduled = false;
     std::vector<Listener> m_listeners;
     ClockDriver m_clock;

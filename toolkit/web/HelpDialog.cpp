@@ -11,7 +11,8 @@ HelpDialog::HelpDialog(Lesson& lesson, int parent, int focus)
     : m_lesson(lesson)
     , m_dialog(dom_create("dialog", parent, "help"))
 {
-    dom_set_style(m_dialog, "max-width:40em;font:16px sans-serif;");
+    // As wide as it reads well, and never wider than a phone.
+    dom_set_style(m_dialog, "box-sizing:border-box;max-width:min(40em,calc(100vw - 2em));font:16px sans-serif;");
     m_title = dom_create("h2", m_dialog, "");
     const std::string titleId = "help-title-" + std::to_string(m_title);
     dom_set_attribute(m_title, "id", titleId.c_str());

@@ -18,6 +18,7 @@ public:
     NoticeElement(const NoticeElement&) = delete;
     NoticeElement& operator=(const NoticeElement&) = delete;
 
+    [[nodiscard]] int element() const { return m_line; }
     // The notice as the form has it now, in its language.
     void follow();
 

@@ -8,6 +8,7 @@
 #include "web/Style.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -35,6 +36,7 @@ ScrollBarElement::ScrollBarElement(ScrollBar& scrollBar, int parent)
     : m_scrollBar(scrollBar)
     , m_element(dom_create("div", parent, "scrollbar"))
     , m_canvas(dom_create("canvas", m_element, ""))
+    , m_reach(dom_create("div", m_element, "reach"))
 {
     const Rect r = scrollBar.bounds();
     // A finger on the bar moves the bar, not the page, and selects nothing.
@@ -43,6 +45,7 @@ ScrollBarElement::ScrollBarElement(ScrollBar& scrollBar, int parent)
     dom_set_attribute(m_canvas, "width", std::to_string(r.width).c_str());
     dom_set_attribute(m_canvas, "height", std::to_string(r.height).c_str());
     dom_set_style(m_canvas, placed({0, 0, r.width, r.height}).c_str());
+    setScale(1);
 
     dom_set_attribute(m_element, "role", "slider");
     dom_set_attribute(m_element, "tabindex", "0");
@@ -86,6 +89,12 @@ void ScrollBarElement::follow()
         dom_set_attribute(m_element, "aria-valuetext", label->Caption.get().c_str());
 }
 
+void ScrollBarElement::setScale(double cssPerPixel)
+{
+    m_cssPerPixel = cssPerPixel;
+    dom_set_style(m_reach, placed(m_scrollBar.touchArea(cssPerPixel)).c_str());
+}
+
 void ScrollBarElement::localPoint(int& x, int& y) const
 {
     const Rect r = m_scrollBar.bounds();
@@ -109,19 +118,33 @@ bool ScrollBarElement::onPointer(Pointer what)
     int x = 0;
     int y = 0;
     localPoint(x, y);
+    char type[8];
+    dom_event_text("pointerType", type, sizeof type);
+    const bool touch = std::string_view(type) == "touch";
     if (dom_event_number("button") != 0) {
-        if (what == Pointer::Move && m_pressing >= 0)
-            m_scrollBar.mouseMove(x, y);
+        if (what == Pointer::Move && m_pressing >= 0) {
+            if (m_touching)
+                m_scrollBar.touchMove(x, y, m_cssPerPixel);
+            else
+                m_scrollBar.mouseMove(x, y);
+        }
         return false;
     }
     if ((static_cast<int>(dom_event_number("buttons")) & 1) == 0) {
         release();
         return false;
     }
+    const Rect bar{0, 0, m_scrollBar.bounds().width, m_scrollBar.bounds().height};
+    if (!touch && !bar.contains(x, y))
+        return false;  // the area around the bar is a finger's
     m_pressing = id;
+    m_touching = touch;
     dom_capture_pointer(m_element, id);
     dom_focus(m_element);  // the press itself is kept from moving the focus
-    m_scrollBar.mousePress(x, y);
+    if (touch)
+        m_scrollBar.touchPress(x, y, m_cssPerPixel);
+    else
+        m_scrollBar.mousePress(x, y);
     // No text selection, and no mouse press of its own after a tap.
     return what == Pointer::Down;
 }

@@ -7,6 +7,8 @@
 // Presses come as pointer events, so that the mouse, a finger and a pen
 // all press alike: the left button, a touch and a pen's tip are one press,
 // held by one pointer at a time, which the element keeps until it is lifted.
+// A finger reaches further: an invisible area around the bar takes the
+// touches that the component counts as on it (ScrollBar::touchArea).
 #pragma once
 
 #include "ScrollBar.h"
@@ -22,6 +24,8 @@ public:
     ScrollBarElement& operator=(const ScrollBarElement&) = delete;
 
     [[nodiscard]] int element() const { return m_element; }
+    // How many CSS pixels one of the bar's pixels is on the page now.
+    void setScale(double cssPerPixel);
 
 private:
     enum class Pointer { Down, Move, Up, Cancel };
@@ -35,6 +39,9 @@ private:
     ScrollBar& m_scrollBar;
     int m_element;
     int m_canvas;
+    int m_reach;  // the touch area
+    double m_cssPerPixel = 1;
     int m_pressing = -1;  // the id of the pointer that holds a press, -1 when none
+    bool m_touching = false;  // the press is a finger's
     std::vector<Listener> m_listeners;  // last, so that they go first
 };
