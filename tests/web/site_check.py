@@ -232,6 +232,47 @@ def check_offline(browser, report, server, base):
     check_manifest(browser, report, base, "offline")
 
 
+# An icon as the worker's cache holds it for a launcher: its status and
+# type. The page's own policy lets it fetch nothing.
+CACHED_ICON = """const done = arguments[arguments.length - 1];
+caches.match(arguments[0]).then((response) => done(response ? [response.status, response.headers.get('content-type')]
+                                                            : [0, 'not in the cache']),
+                                (error) => done([0, String(error)]));"""
+
+
+def check_phone(browser, report, base):
+    """On a phone (Chromium's emulation of one), offline: the app opens,
+    can be installed, opens standalone, and has icons that a launcher may
+    cut to its own shape, served from the worker's cache."""
+    browser.cdp("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
+    browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    try:
+        if not opens(browser, report, base, "a phone, offline"):
+            return
+        manifest = browser.cdp("Page.getAppManifest")
+        installability = browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+        data = json.loads(manifest.get("data") or "{}")
+        maskable = [icon["src"] for icon in data.get("icons", []) if "maskable" in icon.get("purpose", "").split()]
+        problems = []
+        if installability:
+            problems.append(f"it cannot be installed: {installability}")
+        if data.get("display") != "standalone":
+            problems.append(f"it opens as {data.get('display')!r}, not standalone")
+        if not maskable:
+            problems.append("its manifest names no maskable icon")
+        for src in maskable:
+            status, kind = browser.driver.execute_async_script(CACHED_ICON, base + src)
+            if (status, kind) != (200, "image/png"):
+                problems.append(f"the maskable icon {src} comes as {status} {kind}")
+        if problems:
+            report.fail(f"a phone, offline: {'; '.join(problems)}")
+        else:
+            report.ok(f"a phone, offline: installable, standalone, the maskable icons {maskable} from the cache")
+    finally:
+        browser.cdp("Emulation.clearDeviceMetricsOverride")
+        browser.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+
+
 def check_new_build(browser, report, server, base, copy, old_caches):
     """A new build of the site, its worker remade for it, replaces the old
     one: the page it serves is the new one, and the old cache is gone."""
@@ -312,6 +353,7 @@ def main():
             caches = check_worker(browser, report, base)
             if caches is not None:
                 check_offline(browser, report, server, base)
+                check_phone(browser, report, base)
                 check_new_build(browser, report, server, base, copy, caches)
         browser.quit()
         check_requests(report, browser, server, base)

@@ -1,11 +1,12 @@
 # Makes the installable site from the linked page, so that the program is
 # linked once and the two pages cannot drift apart:
-#   cmake -DPAGE=<skrzevid.html> -DICONS=<hicolor folder> -DAPP_ID=<id>
+#   cmake -DPAGE=<skrzevid.html> -DICONS=<icons folder> -DAPP_ID=<id>
 #         -DSITE=<folder> -P MakeSite.cmake
 # The folder gets index.html, the page linking its manifest and icon and
 # registering its worker where shell.html marks the place;
-# manifest.webmanifest; the icons that the manifest names, in the hicolor
-# layout under icons/; and the worker (MakeWorker.cmake).
+# manifest.webmanifest; the icons that the manifest names, as the icons
+# folder lays them out (hicolor/, maskable/) under icons/; and the worker
+# (MakeWorker.cmake).
 cmake_minimum_required(VERSION 3.25)
 foreach(variable PAGE ICONS APP_ID SITE)
     if(NOT ${variable})
