@@ -7,7 +7,9 @@
   page that only paints one canvas of the scene's size, alternately;
 - the CPU time of the renderer process while the -0.1 V animation runs,
   against a page that moves one 12 x 12 square on such a canvas at the same
-  100 ms tick, both open at once, so that both see the same machine;
+  100 ms tick, both open at once, so that both see the same machine; and
+  the same on a screen of devicePixelRatio 3, where the page fits the form
+  to its window at a fractional size;
 - the same animation with the names on the picture and the caption on
   (?labels&caption), against the page with neither, both open at once,
   twice, the browsers' places swapped the second time;
@@ -214,6 +216,31 @@ def compare_voice(page, seconds, work):
           f"the title with the voice on: {on[4]!r}")
 
 
+def compare_with_square(page, work, seconds, where, flags=()):
+    """The page at -0.1 V beside the one-square page, both open at once:
+    the CPU of their renderers and of all their browsers' processes."""
+    program = browser(str(work / f"program-profile{len(flags)}"), flags)
+    square = browser(str(work / f"square-profile{len(flags)}"), flags)
+    try:
+        program.get(page.as_uri())
+        ActionChains(program).send_keys(Keys.ARROW_LEFT).perform()  # -0.1 V
+        square.get((work / "square.html").as_uri())
+        time.sleep(1)
+        scale = program.execute_script(
+            "return document.querySelector('.form').getBoundingClientRect().width * devicePixelRatio / 873")
+        kinds = {"renderer": "renderer", "all the browser's processes": None}
+        before = {name: (cpu(program, kind), cpu(square, kind)) for name, kind in kinds.items()}
+        time.sleep(seconds)
+        after = {name: (cpu(program, kind), cpu(square, kind)) for name, kind in kinds.items()}
+    finally:
+        program.quit()
+        square.quit()
+    for name in kinds:
+        used = [100 * (after[name][i] - before[name][i]) / seconds for i in range(2)]
+        print(f"CPU of {name} at -0.1 V over {seconds:.0f} s{where} ({scale:.2f} device pixels a pixel): "
+              f"{used[0]:.2f} % of a core, one-square page {used[1]:.2f} %: {used[0] / used[1]:.2f}x")
+
+
 def main():
     parser = argparse.ArgumentParser()
     root = pathlib.Path(__file__).resolve().parent.parent
@@ -242,25 +269,11 @@ def main():
     print(f"first painted scene, median of {args.rounds}: {a:.1f} ms, "
           f"canvas page {b:.1f} ms: {a - b:+.1f} ms")
 
-    program = browser(str(work / "program-profile"))
-    square = browser(str(work / "square-profile"))
-    try:
-        program.get(page.as_uri())
-        ActionChains(program).send_keys(Keys.ARROW_LEFT).perform()  # -0.1 V
-        square.get((work / "square.html").as_uri())
-        time.sleep(1)
-        kinds = {"renderer": "renderer", "all the browser's processes": None}
-        before = {name: (cpu(program, kind), cpu(square, kind)) for name, kind in kinds.items()}
-        time.sleep(args.seconds)
-        after = {name: (cpu(program, kind), cpu(square, kind)) for name, kind in kinds.items()}
-    finally:
-        program.quit()
-        square.quit()
-    for name in kinds:
-        used = [100 * (after[name][i] - before[name][i]) / args.seconds for i in range(2)]
-        print(f"CPU of {name} at -0.1 V over {args.seconds:.0f} s: {used[0]:.2f} % of a core, "
-              f"one-square page {used[1]:.2f} %: {used[0] / used[1]:.2f}x")
-
+    compare_with_square(page, work, args.seconds, "")
+    # A phone's or a sharp laptop's screen, where the page fits the form to
+    # its window at a fractional size.
+    compare_with_square(page, work, args.seconds, " at devicePixelRatio 3, the page at a fractional size",
+                        ["--force-device-scale-factor=3"])
     compare_aids(page, args.seconds)
     compare_voice(page, args.seconds, work)
 
