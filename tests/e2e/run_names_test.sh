@@ -83,7 +83,8 @@ check cs 2 "Skrzevid – pozastaveno"
 kill "$app"
 wait "$app" 2>/dev/null || true
 
-"$program" --lang en >"$work/program.log" 2>&1 &
+# The first run's zoom is kept for the next start; this one opens at 1 again.
+"$program" --lang en --zoom 1 >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
 window=$(find_window "$work/program.log")
