@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLocale>
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -347,6 +349,13 @@ namespace {
 
 using Program = ShownWindow;
 
+// A touch screen, registered once for the whole run.
+QPointingDevice* touchScreen()
+{
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
 constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
 
 } // namespace
@@ -394,6 +403,45 @@ TEST(KeyTranslation, QtKeysBecomeTheCoresKeysWithTheirModifiers)
     const auto zero = keyPressOf(czechZero);
     ASSERT_TRUE(zero.has_value());
     EXPECT_EQ(std::tuple(zero->key, zero->ctrl), std::tuple(Key::Zero, true));
+}
+
+// A Ukrainian layout gives Cyrillic letters, which Qt names by their capital's
+// code point; the X keycode says where the key sits. Each letter key of the
+// help works there as it does on a US layout, Ctrl+C and Ctrl+S too.
+TEST(Commands, LetterKeysWorkByTheirPlaceOnACyrillicLayout)
+{
+    struct Row {
+        char16_t capital;  // the Ukrainian letter on the key
+        quint32 keycode;
+        Qt::KeyboardModifiers modifiers;
+        const char* what;
+    };
+    const Row rows[] = {
+        {u'\u0406', 39, Qt::NoModifier, "S: slow motion"},   // І
+        {u'\u0414', 46, Qt::NoModifier, "L: names"},         // Д
+        {u'\u0412', 40, Qt::NoModifier, "D: caption"},       // В
+        {u'\u041c', 55, Qt::NoModifier, "V: voice"},         // М
+        {u'\u0421', 54, Qt::ControlModifier, "Ctrl+C: copy"},  // С
+        {u'\u0406', 39, Qt::ControlModifier, "Ctrl+S: save"},
+    };
+    Program program;
+    for (const Row& row : rows) {
+        QKeyEvent event(QEvent::KeyPress, row.capital, row.modifiers, row.keycode, 0, 0,
+                        QString(QChar(row.capital)).toLower());
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+        QApplication::processEvents();
+    }
+    const Lesson& lesson = program.form->lesson();
+    EXPECT_TRUE(lesson.isOn(Command::Slow));
+    EXPECT_TRUE(lesson.aidOn(Command::Labels));
+    EXPECT_TRUE(lesson.aidOn(Command::Caption));
+    EXPECT_TRUE(lesson.aidOn(Command::Voice));
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull()) << "Ctrl+C copied nothing";
+    EXPECT_EQ(program.asked.size(), 1U) << "Ctrl+S asked for no file";
+
+    // A Cyrillic letter on a key where the program has no letter does nothing.
+    QKeyEvent elsewhere(QEvent::KeyPress, u'\u0424', Qt::NoModifier, 38, 0, 0, QStringLiteral("\u0444"));  // Ф, US A
+    EXPECT_FALSE(keyPressOf(elsewhere).has_value());
 }
 
 // A held key sends itself again: toggles happen once, zoom goes on.
@@ -506,13 +554,47 @@ TEST(Commands, AClickOrATouchActsOnTheFormPixelUnderIt)
         QTest::mouseClick(program.selector(), Qt::LeftButton, {}, corner);
         EXPECT_EQ(program.form->ScrollBar1->Position, 1) << "a click at zoom " << zoom;
 
-        // Qt turns a touch that nothing takes into a press of the left button.
-        // The device stays registered for the whole run.
-        static QPointingDevice* const touchScreen = QTest::createTouchDevice();
-        QTest::touchEvent(program.selector(), touchScreen).press(0, corner);
-        QTest::touchEvent(program.selector(), touchScreen).release(0, corner);
+        QTest::touchEvent(program.selector(), touchScreen()).press(0, corner);
+        QTest::touchEvent(program.selector(), touchScreen()).release(0, corner);
         EXPECT_EQ(program.form->ScrollBar1->Position, 2) << "a touch at zoom " << zoom;
     }
+}
+
+// A finger is wider than the 17-px bar: at zoom 1 on a 96-dpi desktop a
+// touch 11 px above or below its middle line is on the bar at that x, one 13
+// px away is not; at zoom 2 the bar itself is the target, 34 px high. Points
+// in the selector's own pixels, its middle line at 8.5 x zoom.
+TEST(Commands, AFingerNearTheSelectorWorksIt)
+{
+    const struct {
+        int zoom;
+        int x;
+        double offMiddle;
+        int position;  // from 0
+    } taps[] = {
+        {1, 110, -11, 1}, {1, 110, 11, 1}, {1, 10, 11, -1},  // the right arrow; the left one
+        {1, 110, -13, 0}, {1, 110, 13, 0},
+        {2, 220, -9.5, 1}, {2, 220, 18.5, 0},
+    };
+    for (const auto& tap : taps) {
+        const Program program;
+        for (int zoom = 1; zoom < tap.zoom; ++zoom)
+            program.press(Qt::Key_Plus, Qt::ControlModifier);
+        const QPoint at(tap.x, static_cast<int>(std::floor(8.5 * tap.zoom + tap.offMiddle)));
+        QTest::touchEvent(program.window.get(), touchScreen()).press(0, at, program.selector());
+        QTest::touchEvent(program.window.get(), touchScreen()).release(0, at, program.selector());
+        EXPECT_EQ(program.form->ScrollBar1->Position, tap.position)
+            << "zoom " << tap.zoom << ", " << tap.offMiddle << " px off the middle line";
+    }
+
+    // A drag that starts below the thumb (at 34..51) takes it along.
+    const Program program;
+    QTest::touchEvent(program.window.get(), touchScreen()).press(0, {42, 19}, program.selector());
+    QTest::touchEvent(program.window.get(), touchScreen()).move(0, {60, 20}, program.selector());
+    QTest::touchEvent(program.window.get(), touchScreen()).move(0, {96, 19}, program.selector());
+    QTest::touchEvent(program.window.get(), touchScreen()).release(0, {96, 19}, program.selector());
+    EXPECT_EQ(program.form->ScrollBar1->Position, 3);
+    EXPECT_EQ(QApplication::focusWidget(), program.selector());
 }
 
 TEST(Commands, FullScreenCentresTheLargestZoomAndEscapeReturnsToTheWindow)
