@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the teaching commands on the real window under a window
 # manager: full screen, zoom (and a click on the zoomed selector), slow
-# motion, pause and single ticks, the context menu and the help.
+# motion, pause and single ticks, the context menu and the help; then the
+# zoom kept for the next start, which --zoom overrides for one.
 #   run_teaching_test.sh <program> <window_check> <region_check>
 # Pictures are held to the core's own: the window at zoom k must be the 1x
 # window with each pixel made k x k; a frozen frame is found among the
@@ -348,6 +349,31 @@ xdotool key Escape
 poll 5 at_place "$place" || fail "Escape at 0.4 V: the client area is $width x $height at ($left, $top)"
 path+=(3)
 expect "a click on the right arrow in full screen stepped to 0.6 V" state "$work/shot.xwd" "${path[@]}" || true
+
+# --- The zoom kept for the next start ---------------------------------------
+
+# Ctrl+0 left the default; a zoom chosen now is the next start's.
+settings=$XDG_CONFIG_HOME/skrzevid/skrzevid.conf
+xdotool key ctrl+plus
+poll 5 grep -qx 'zoom=2' "$settings" 2>/dev/null \
+    || fail "after Ctrl+plus the settings hold '$(cat "$settings" 2>/dev/null)', not zoom=2"
+restart() {
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    start_program "$@"
+}
+restart "$program"
+poll 5 at_size 1746 978 && echo "ok: the next start opens at the zoom kept" \
+    || fail "the next start's client area is $width x $height, not 1746 x 978"
+restart "$program" --zoom 1
+poll 5 at_size 873 489 && echo "ok: --zoom 1 opens at 1 for that start" \
+    || fail "with --zoom 1 the client area is $width x $height, not 873 x 489"
+grep -qx 'zoom=2' "$settings" || fail "--zoom changed the kept zoom: '$(cat "$settings")'"
+xdotool key ctrl+0
+poll 5 grep -qx 'zoom=' "$settings" || fail "Ctrl+0 kept '$(cat "$settings")', not the default"
+restart "$program"
+poll 5 at_size 873 489 && echo "ok: after Ctrl+0 the next start opens at 1" \
+    || fail "after Ctrl+0 the next start's client area is $width x $height, not 873 x 489"
 
 [ "$failed" -eq 0 ] || { echo "FAIL: see above"; exit 1; }
 echo "teaching test passed"

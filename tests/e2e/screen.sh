@@ -11,7 +11,8 @@
 #                           (a later -screen 0 overrides the default size)
 #   start_window_manager    starts openbox in a home of its own
 #   find_window LOG         prints the program's window, or fails showing LOG
-#   start_program PROGRAM   starts it, sets $app and $window, focuses the window
+#   start_program PROGRAM [ARG...]
+#                           starts it, sets $app and $window, focuses the window
 #   expect_shot WHAT MODE ARG...
 #                           screenshots of $window until `$check MODE SHOT ARG...`
 #                           (window_check) passes; fails if none does
@@ -20,6 +21,10 @@
 
 work=$(mktemp -d)
 pids=()
+# The program keeps a person's choices (the language, the aids, the zoom) in
+# its settings: each run keeps them in a folder of its own, never the user's,
+# so that no test starts where another left off.
+export XDG_CONFIG_HOME=$work/config
 cleanup() {
     if declare -F before_cleanup >/dev/null; then before_cleanup; fi
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -72,7 +77,7 @@ find_window() {
 }
 
 start_program() {
-    "$1" >"$work/program.log" 2>&1 &
+    "$@" >"$work/program.log" 2>&1 &
     app=$!
     pids+=("$app")
     window=$(find_window "$work/program.log")
