@@ -454,9 +454,17 @@ class Session:
         application = find_application(self.pid)
         if application is None:
             return []
-        return [obj for obj in descendants(fresh(application))
-                if fresh(obj).get_role() in roles
-                and obj.get_state_set().contains(Atspi.StateType.SHOWING)]
+        shown = []
+        try:
+            for obj in descendants(fresh(application)):
+                try:
+                    if fresh(obj).get_role() in roles and obj.get_state_set().contains(Atspi.StateType.SHOWING):
+                        shown.append(obj)
+                except GLib.Error:
+                    pass  # a window closing as it is read: no longer on screen
+        except GLib.Error:
+            pass  # the same, for a parent whose children were being listed
+        return shown
 
     def selector_focused(self):
         return fresh(self.selector).get_state_set().contains(Atspi.StateType.FOCUSED)
