@@ -20,13 +20,17 @@ FLAGS = ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
          "--force-color-profile=srgb")
 
 
-def start(profile, window, flags=(), logs=("browser",), driver_log=None, environment=None, viewport=None):
+def start(profile, window, flags=(), logs=("browser",), driver_log=None, environment=None, viewport=None,
+          device=None):
     """A WebDriver session with a new headless Chromium.
 
     profile      the folder of its profile
     window       (width, height) of its window, in CSS pixels
     viewport     (width, height) of the page's own room, in CSS pixels, where
                  it must be exactly that: the window's frame takes its share
+    device       (width, height, ratio): instead, Chromium's emulation of a
+                 phone or tablet of that many CSS pixels, at that device
+                 pixel ratio, with a touch screen
     flags        command-line flags beside FLAGS
     logs         the logs that chromedriver keeps in full ("browser",
                  "performance"); none where a measurement should not pay for them
@@ -38,6 +42,10 @@ def start(profile, window, flags=(), logs=("browser",), driver_log=None, environ
     width, height = window
     for flag in (*FLAGS, f"--window-size={width},{height}", "--user-data-dir=" + profile, *flags):
         options.add_argument(flag)
+    if device:
+        width, height, ratio = device
+        options.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": width, "height": height, "pixelRatio": ratio, "touch": True}})
     if logs:
         options.set_capability("goog:loggingPrefs", {log: "ALL" for log in logs})
     service = Service(DRIVER, log_path=driver_log, env={**os.environ, **(environment or {})})

@@ -212,13 +212,15 @@ class Firefox:
 
 class Chromium:
     """A headless Chromium of its own profile, driven through chromedriver;
-    `flags` beside the test's own, `environment` beside the process's."""
+    `flags` beside the test's own, `environment` beside the process's. By
+    default the page's room is one where the form fits once, and at twice
+    its size whole, the toolbar below it; `viewport` gives another, `device`
+    a phone or tablet instead (chromium.start)."""
 
-    def __init__(self, report, name, flags=(), environment=None):
+    def __init__(self, report, name, flags=(), environment=None, viewport=(1900, 1000), device=None):
         profile = tempfile.mkdtemp(prefix=name + "-", dir=report.work)
-        # A room where the form fits once, and at twice its size whole;
-        # the toolbar then lies below it.
-        self.driver = chromium.start(profile, (1900, 1300), flags, viewport=(1900, 1000),
+        self.driver = chromium.start(profile, (viewport[0], viewport[1] + 300), flags,
+                                     viewport=None if device else viewport, device=device,
                                      driver_log=os.path.join(report.work, name + "-driver.log"),
                                      environment=environment)
 
