@@ -253,17 +253,15 @@ class Page:
             (f"a tap {REACH - 1} px above the right arrow", self.bar_point(RIGHT_ARROW, -(REACH - 1)), 1),
             (f"a tap {REACH - 1} px below the left arrow", self.bar_point(LEFT_ARROW, REACH - 1), 0),
             (f"a tap {REACH - 1} px below the left arrow again", self.bar_point(LEFT_ARROW, REACH - 1), -1),
-            (f"a tap {REACH + 2} px below the right arrow, beyond a finger's reach",
-             self.bar_point(RIGHT_ARROW, REACH + 2), -1),
         ]:
             self.tap(point)
-            if position == -1 and "beyond" in name:
-                if poll(self.value, lambda text: text != CAPTIONS[-1], 1) != CAPTIONS[-1]:
-                    self.report.fail(f"{name}: the selector moved to {self.value()!r}")
-                else:
-                    self.report.ok(f"{name}: the selector stays")
-                continue
             self.expect_value(name, position)
+        name = f"a tap {REACH + 2} px below the right arrow, beyond a finger's reach"
+        self.tap(self.bar_point(RIGHT_ARROW, REACH + 2))
+        if poll(self.value, lambda text: text != CAPTIONS[-1], 1) != CAPTIONS[-1]:
+            self.report.fail(f"{name}: the selector moved to {self.value()!r}")
+        else:
+            self.report.ok(f"{name}: the selector stays")
         # The thumb lies at its left end at -0.1 V: a drag from under it to the right end.
         start = self.bar_point(THUMB_MIDDLE - 17, REACH - 1)
         points = [self.bar_point(x, REACH - 1) for x in range(THUMB_MIDDLE - 17, 121, 8)]
@@ -348,28 +346,35 @@ class Page:
             self.report.fail(f"{name}: it did not happen within {seconds} s")
 
 
+def open_fitted(browser, report, device):
+    """The page open in `browser`, its fill and sharpness checked; None
+    where it did not open."""
+    browser.open(URL)
+    page = Page(browser, report)
+    if not page_check.wait_for_page(browser):
+        report.fail(f"{device.name}: the page did not open")
+        return None
+    room = page.check_room(device)
+    if room:
+        page.check_sharp(device.name, room)
+    return page
+
+
 def chromium_checks(report, table):
+    downloads = os.path.join(report.work, "downloads")
+    os.makedirs(downloads)
     for device in DEVICES:
         flags = () if device.phone else (f"--force-device-scale-factor={device.ratio}",)
         browser = Chromium(report, device.name.replace(" ", "-"), flags,
                            viewport=(device.width, device.height),
                            device=(device.width, device.height, device.ratio) if device.phone else None)
         try:
-            browser.open(URL)
-            page = Page(browser, report)
-            if not page_check.wait_for_page(browser):
-                report.fail(f"{device.name}: the page did not open")
-                continue
-            room = page.check_room(device)
-            if room:
-                page.check_sharp(device.name, room)
-            if device.name == "a phone in portrait":
+            page = open_fitted(browser, report, device)
+            if page and device.name == "a phone in portrait":
                 page.check_finger()
                 page.check_click_and_names(table)
                 page.check_turn(device)
-            if device.name == "a window at ratio 1":
-                downloads = os.path.join(report.work, "downloads")
-                os.makedirs(downloads)
+            if page and device.name == "a window at ratio 1":
                 browser.allow_downloads(downloads)
                 page.check_cyrillic(downloads)
         finally:
@@ -384,15 +389,9 @@ def firefox_checks(report):
         device = Device("Firefox at ratio 2", 1280, 800, 2, False, "fitted")
         browser.call("browsingContext.setViewport", context=browser.context,
                      viewport={"width": device.width, "height": device.height})
-        browser.open(URL)
-        page = Page(browser, report)
-        if not page_check.wait_for_page(browser):
-            report.fail(f"{device.name}: the page did not open")
-            return
-        room = page.check_room(device)
-        if room:
-            page.check_sharp(device.name, room)
-        page.check_cyrillic(downloads)
+        page = open_fitted(browser, report, device)
+        if page:
+            page.check_cyrillic(downloads)
     finally:
         browser.close()
 
