@@ -147,7 +147,7 @@ TEST_F(StartTest, TheLineUnderTheFormSaysWhatCouldNotBeUsedAndOffersTheFile)
     EXPECT_EQ(f.lesson().notice(), Notice{});
     f.lesson().noticeBadParameters({"zoom=7", "voltage=0.3"});
     EXPECT_EQ(f.lesson().notice().text,
-              "Adresa stránky žádá zoom=7, voltage=0.3, to ale nejde, a tak se program otevřel bez toho.");
+              "Adresa stránky obsahuje zoom=7, voltage=0.3, což není možné, a proto se program otevřel bez toho.");
     f.lesson().perform(Command::Language);
     EXPECT_NE(f.lesson().notice().text.find("zoom=7, voltage=0.3"), std::string::npos);
     EXPECT_EQ(f.lesson().notice().text.rfind("The page's address", 0), 0u) << "in the language spoken";
