@@ -1,7 +1,7 @@
 // Every word the window shows or says, for the state on show and in the
 // language it speaks: the read-out, the scene's name and description, the
-// caption, the names on the picture, the commands' words and a saved
-// picture's name; and what the voice says of a new state.
+// caption, the names on the picture, the commands' words, the guided tour
+// and a saved picture's name; and what the voice says of a new state.
 #include "TForm1.h"
 
 #include "BandDiagrams.h"
@@ -26,6 +26,8 @@ void TForm1::speak(std::size_t language)
     ScrollBar1->AccessibleName = m_texts->selectorName;
     Panel2->AccessibleName = m_texts->sceneName;
     lesson().Texts = m_texts->commands;
+    lesson().tour().Stops = m_texts->tourStops;
+    lesson().tour().Words = m_texts->tourWords;
     showWords();
 }
 

@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include "Lesson.h"
+#include "TourPlan.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,8 @@ std::vector<std::pair<std::string, std::string*>> textsByKey(ProgramTexts& t)
         {"help: title", &t.commands.helpTitle},
         {"help: keys heading", &t.commands.helpKeysHeading},
         {"help: now heading", &t.commands.helpNowHeading},
+        {"help: about heading", &t.commands.helpAboutHeading},
+        {"help: about", &t.commands.helpAbout},
         {"help: close", &t.commands.closeLabel},
         {"help: menu keys", &t.commands.menuKeys.first},
         {"help: menu keys do", &t.commands.menuKeys.second},
@@ -76,6 +79,35 @@ std::vector<std::pair<std::string, std::string*>> textsByKey(ProgramTexts& t)
         const std::string name = std::string("help: selector keys that ") + SelectorKeys[i];
         all.emplace_back(name, &t.commands.selectorKeys[i].first);
         all.emplace_back(name + ": what they do", &t.commands.selectorKeys[i].second);
+    }
+    const std::pair<const char*, std::string*> tourWords[] = {
+        {"title", &t.tourWords.title},
+        {"stop heading", &t.tourWords.stopHeading},
+        {"next", &t.tourWords.next},
+        {"next to the summary", &t.tourWords.toSummary},
+        {"leave", &t.tourWords.leave},
+        {"close", &t.tourWords.close},
+        {"summary heading", &t.tourWords.summaryHeading},
+        {"summary", &t.tourWords.summary},
+        {"score", &t.tourWords.score},
+    };
+    for (const auto& [name, text] : tourWords)
+        all.emplace_back(std::string("tour: ") + name, text);
+    t.tourStops.assign(TourPlan.size(), {});
+    for (std::size_t i = 0; i < TourPlan.size(); ++i) {
+        TourStop& stop = t.tourStops[i];
+        stop.position = TourPlan[i].position;
+        stop.right = TourPlan[i].right;
+        stop.answers.resize(TourPlan[i].answers);
+        const std::string name = std::string("tour at ") + States.at(static_cast<std::size_t>(stop.position + 1)) + ": ";
+        all.emplace_back(name + "title", &stop.title);
+        all.emplace_back(name + "look", &stop.look);
+        all.emplace_back(name + "question", &stop.question);
+        for (std::size_t a = 0; a < stop.answers.size(); ++a) {
+            const std::string number = std::to_string(a + 1);
+            all.emplace_back(name + "answer " + number, &stop.answers[a].text);
+            all.emplace_back(name + "feedback " + number, &stop.answers[a].feedback);
+        }
     }
     t.commands.commands.clear();
     for (const CommandRule& rule : Lesson::commandRules()) {

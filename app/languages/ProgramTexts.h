@@ -7,9 +7,11 @@
 #include "Commands.h"
 #include "Keys.h"
 #include "LanguageChoice.h"
+#include "Tour.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 // The names laid over the picture: a symbol with its subscript for each
 // line, as the language's school texts write it ("E" "C"), what it stands
@@ -47,4 +49,8 @@ struct ProgramTexts {
     PictureNameTexts names;
     KeyWords keyWords;      // the keys that are words, for the commands' key labels
     CommandTexts commands;  // the teaching commands, their help and the title's words
+    // The guided tour: its stops in the order of TourPlan, each at its
+    // state with its answers, and its own words.
+    std::vector<TourStop> tourStops;
+    TourWords tourWords;
 };

@@ -23,6 +23,8 @@ std::vector<std::pair<std::string, std::string>> everyText(const ProgramTexts& t
         {"help title", t.commands.helpTitle},
         {"help keys heading", t.commands.helpKeysHeading},
         {"help now heading", t.commands.helpNowHeading},
+        {"help about heading", t.commands.helpAboutHeading},
+        {"help about", t.commands.helpAbout},
         {"close label", t.commands.closeLabel},
         {"menu keys", t.commands.menuKeys.first},
         {"menu keys' help", t.commands.menuKeys.second},
@@ -53,11 +55,26 @@ std::vector<std::pair<std::string, std::string>> everyText(const ProgramTexts& t
         if (row.command != Command::Language)  // named by the language it gives, and says it
             all.emplace_back(name + " label", row.label);
         // The voice says what every command does, a toggle both ways; but
-        // the language's name, and saving, where a dialog follows.
-        if (row.command != Command::Language && row.command != Command::SavePicture)
+        // the language's name, saving, where a dialog follows, and the
+        // tour, whose first stop says what to look at.
+        if (row.command != Command::Language && row.command != Command::SavePicture && row.command != Command::Tour)
             all.emplace_back(name + " said", row.said);
         if (Lesson::isToggle(row.command) && row.command != Command::Voice)  // off, the voice is silent
             all.emplace_back(name + " said when off", row.saidOff);
+    }
+    const TourWords& tour = t.tourWords;
+    for (const std::string* word : {&tour.title, &tour.stopHeading, &tour.next, &tour.toSummary, &tour.leave,
+                                    &tour.close, &tour.summaryHeading, &tour.summary, &tour.score})
+        all.emplace_back("tour's word", *word);
+    for (const TourStop& stop : t.tourStops) {
+        const std::string name = "tour at " + std::to_string(stop.position);
+        all.emplace_back(name + " title", stop.title);
+        all.emplace_back(name + " look", stop.look);
+        all.emplace_back(name + " question", stop.question);
+        for (const TourAnswer& answer : stop.answers) {
+            all.emplace_back(name + " answer", answer.text);
+            all.emplace_back(name + " feedback", answer.feedback);
+        }
     }
     return all;
 }

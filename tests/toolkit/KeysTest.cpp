@@ -54,7 +54,7 @@ TEST(Keys, OneTableForEveryFrontEnd)
         // Full screen, help and the menu.
         {{Key::F11}, Command::FullScreen},
         {{Key::F}, Command::FullScreen},
-        {{Key::Escape}, Command::LeaveFullScreen},
+        {{Key::Escape}, Command::Leave},
         {{Key::F1}, Command::Help},
         {{Key::Question, true}, Command::Help},
         {{Key::Menu}, Command::Menu},

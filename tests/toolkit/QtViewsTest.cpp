@@ -634,6 +634,7 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
         {"Popisky", "L", true, true},
         {"Popis stavu", "D", true, true},
         {"Hlas", "V", true, true},
+        {"Průvodce", "G", true, true},
         {"Kopírovat obrázek", "Ctrl+C", false, true},
         {"Uložit obrázek", "Ctrl+S", false, true},
         // No link to the view: the desktop has no address.
@@ -704,14 +705,14 @@ TEST(Commands, MenuListsTheRowsAndPerformsThem)
     choose(7);
     EXPECT_TRUE(program.form->lesson().aidOn(Command::Labels));
     EXPECT_TRUE(Program::openMenu()->actions()[7]->isChecked());
-    Program::openMenu()->actions()[13]->menu()->actions()[1]->trigger();
+    Program::openMenu()->actions()[14]->menu()->actions()[1]->trigger();
     QApplication::processEvents();
     EXPECT_EQ(program.form->lesson().language().code, "en");
     program.press(Qt::Key_Menu);
     EXPECT_EQ(Program::openMenu()->actions()[0]->text(), QString::fromUtf8("Resume\tSpace"));
-    EXPECT_EQ(Program::openMenu()->actions()[10]->text(), QString::fromUtf8("Copy picture\tCtrl+C"));
-    EXPECT_EQ(Program::openMenu()->actions()[13]->text(), QString::fromUtf8("Language"));
-    EXPECT_TRUE(Program::openMenu()->actions()[13]->menu()->actions()[1]->isChecked());
+    EXPECT_EQ(Program::openMenu()->actions()[11]->text(), QString::fromUtf8("Copy picture\tCtrl+C"));
+    EXPECT_EQ(Program::openMenu()->actions()[14]->text(), QString::fromUtf8("Language"));
+    EXPECT_TRUE(Program::openMenu()->actions()[14]->menu()->actions()[1]->isChecked());
 
     QTest::keyClick(Program::openMenu(), Qt::Key_Escape);
     EXPECT_EQ(Program::openMenu(), nullptr);
@@ -734,7 +735,7 @@ TEST(Commands, RightClickAnywhereOpensTheMenuButTheMenuKeysEventDoesNot)
         QApplication::sendEvent(widget, &click);
         QMenu* menu = Program::openMenu();
         ASSERT_NE(menu, nullptr) << widget->metaObject()->className();
-        EXPECT_EQ(menu->actions().size(), 14);
+        EXPECT_EQ(menu->actions().size(), 15);
         menu->close();
     }
     // X11 sends the menu key as a context menu event too, before the key itself.

@@ -157,7 +157,7 @@ TEST(StartOptions, TheCommandLineKnowsNoOtherOptionAndPassesTheToolkitsOn)
     EXPECT_EQ(commandLineProblem(Program, {"--zoom 7", "No zoom '7': a whole number from 1 to 4."}),
               "skrzevid: No zoom '7': a whole number from 1 to 4 (options: --lang cs|en, "
               "--voltage -0.1|0|0.2|0.4|0.6, --paused, --slow, --zoom 1-4, --fullscreen, --labels, --caption, "
-              "--voice, --help, --version)");
+              "--voice, --tour, --help, --version)");
 }
 
 TEST(StartOptions, TheAddressLeavesTheSitesParametersAndReadsAFlagsYesOrNo)

@@ -1,8 +1,8 @@
 // The teaching commands: pause, single ticks, slow motion, zoom, full screen,
 // help, the program's language, the three aids a person may turn on (the
-// names on the picture, the caption, the voice) and the picture and the link
-// taken out for a lesson, with the texts that a menu, a toolbar, the help
-// and the voice give of them.
+// names on the picture, the caption, the voice), the guided tour, and the
+// picture and the link taken out for a lesson, with the texts that a menu, a
+// toolbar, the help and the voice give of them.
 // The form carries out a command (Form::perform); a front end only turns
 // the rows into its own menu, toolbar or dialog.
 #pragma once
@@ -29,11 +29,12 @@ enum class Command {
     Labels,          // names on the picture and a legend, on or off
     Caption,         // the present state's description under the picture, on or off
     Voice,           // the program reads out what changes, on or off
+    Tour,            // the guided tour through the states, with questions, on or off
     CopyPicture,     // the form as shown, onto the clipboard
     SavePicture,     // the same, into a PNG file the person names
     CopyLink,        // an address that opens this view, onto the clipboard (the page)
     Menu,            // the front end's menu of these commands, where it has one
-    LeaveFullScreen, // Escape
+    Leave,           // Escape: leaves full screen, else the tour
 };
 
 // One command as a menu, a toolbar and the help show it.
@@ -70,6 +71,8 @@ struct CommandTexts {
     std::string helpTitle;
     std::string helpKeysHeading;
     std::string helpNowHeading;         // above what the picture shows now
+    std::string helpAboutHeading;       // above what the pictures simplify
+    std::string helpAbout;
     std::string closeLabel;
     // The selector's keys for the help: keys, then what they do.
     std::vector<std::pair<std::string, std::string>> selectorKeys;

@@ -29,7 +29,7 @@ constexpr bool IsCharacter(Key key)
     switch (key) {
     case Key::Space: case Key::Period: case Key::KeypadDecimal: case Key::Plus: case Key::Minus: case Key::Equals:
     case Key::Zero: case Key::Question: case Key::S: case Key::F: case Key::L: case Key::D:
-    case Key::V: case Key::C:
+    case Key::V: case Key::C: case Key::G:
         return true;
     default:
         return false;
@@ -53,6 +53,7 @@ std::string ariaNameOf(Key key)
     case Key::D: return "D";
     case Key::V: return "V";
     case Key::C: return "C";
+    case Key::G: return "G";
     case Key::F1: return "F1";
     case Key::F10: return "F10";
     case Key::F11: return "F11";
@@ -87,10 +88,11 @@ const Row Rows[] = {
     {Key::F, false, false, Command::FullScreen},
     {Key::Menu, false, false, Command::Menu},
     {Key::F10, false, true, Command::Menu},
-    {Key::Escape, false, false, Command::LeaveFullScreen},
+    {Key::Escape, false, false, Command::Leave},
     {Key::L, false, false, Command::Labels},
     {Key::D, false, false, Command::Caption},
     {Key::V, false, false, Command::Voice},
+    {Key::G, false, false, Command::Tour},
 };
 
 } // namespace
@@ -169,6 +171,7 @@ struct LetterPlace {
 constexpr LetterPlace LetterPlaces[] = {
     {Key::S, 's', "KeyS", 39}, {Key::F, 'f', "KeyF", 41}, {Key::L, 'l', "KeyL", 46},
     {Key::D, 'd', "KeyD", 40}, {Key::V, 'v', "KeyV", 55}, {Key::C, 'c', "KeyC", 54},
+    {Key::G, 'g', "KeyG", 42},
 };
 
 // The first character of UTF-8 text, or nothing where it is not one

@@ -16,7 +16,7 @@
 // Plus is "+" from the main keys or the keypad, with or without Shift.
 enum class Key {
     Left, Right, Up, Down, PageUp, PageDown, Home, End,  // the selector's
-    Space, Period, KeypadDecimal, Plus, Minus, Equals, Zero, Question, S, F, L, D, V, C,
+    Space, Period, KeypadDecimal, Plus, Minus, Equals, Zero, Question, S, F, L, D, V, C, G,
     F1, F10, F11, Escape, Menu,
 };
 

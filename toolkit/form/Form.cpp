@@ -12,7 +12,7 @@ void Form::create()
         OnCreate(this);
 }
 
-Rect Form::contentBounds() const
+Rect Form::controlsBounds() const
 {
     Rect content;
     for (const Control* control : m_controls) {

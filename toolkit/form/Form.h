@@ -29,7 +29,7 @@ public:
         , ScreenBounds(screenBounds)
         , Color(colour)
         , m_clock(std::move(now))
-        , m_lesson(m_clock, Caption, [this] { return contentBounds(); })
+        , m_lesson(m_clock, Caption, [this] { return controlsBounds(); })
     {
     }
 
@@ -49,8 +49,11 @@ public:
     }
     // The controls alone, in creation order.
     [[nodiscard]] const std::vector<Control*>& controls() const { return m_controls; }
-    // The size the client area needs to show every visible control.
-    [[nodiscard]] Rect contentBounds() const;
+    // The size the visible controls need.
+    [[nodiscard]] Rect controlsBounds() const;
+    // The size the client area needs: the visible controls, and under them
+    // the guided tour's panel while the lesson shows it.
+    [[nodiscard]] Rect contentBounds() const { return m_lesson.contentBounds(); }
 
     [[nodiscard]] Clock& clock() { return m_clock; }
     [[nodiscard]] const Clock& clock() const { return m_clock; }

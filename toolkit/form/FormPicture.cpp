@@ -94,7 +94,7 @@ bool shown(const Control& control)
 FormPicture formPicture(const Form& form, int zoom, const TextMeasure& measure)
 {
     assert(zoom >= 1);
-    const Rect content = form.contentBounds();
+    const Rect content = form.controlsBounds();  // the tour's panel is no part of the picture
     FormPicture picture{Raster(content.right(), content.bottom(), form.Color), zoom, {}};
     Composer composer(picture, zoom, measure);
     for (Control* control : form.controls()) {

@@ -1,5 +1,6 @@
 // The form as a picture, taken out of the window for a lesson (copied,
-// saved): its content as shown, at a whole zoom, and nothing around it. Its
+// saved): its controls as shown, at a whole zoom, and nothing around them,
+// not the tour's panel either. Its
 // pixels are the core's (the scene, the panels, the selector, the labels'
 // paper), one per form pixel, which a front end enlarges to zoom x zoom
 // blocks; its text and the legend's discs are runs placed at the zoom

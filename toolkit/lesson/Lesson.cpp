@@ -1,15 +1,16 @@
 // What the lesson does with a command: the clock, the zoom, full screen,
-// the help, the language and the aids. Every front end shows the outcome,
+// the help, the language and the aids; the tour's are in LessonTour.cpp. Every front end shows the outcome,
 // and decides none of it; the voice says it, where it is on.
 #include "Lesson.h"
 
 #include <algorithm>
 #include <cassert>
 
-Lesson::Lesson(Clock& clock, std::string caption, std::function<Rect()> content)
+Lesson::Lesson(Clock& clock, std::string caption, std::function<Rect()> controls)
     : m_clock(clock)
     , m_caption(std::move(caption))
-    , m_zoom(std::move(content))
+    , m_controls(std::move(controls))
+    , m_zoom([this] { return contentBounds(); })
     , m_voice(clock, [this] { return language().code; })
 {
     m_voice.Changed = [this] { changed(); };
@@ -34,6 +35,8 @@ const std::vector<CommandRule>& Lesson::commandRules()
         {.command = Command::Caption, .name = "caption", .carryOut = &Lesson::captionOnOrOff,
          .on = &Lesson::captionOn},
         {.command = Command::Voice, .name = "voice", .carryOut = &Lesson::voiceOnOrOff, .on = &Lesson::voiceOn},
+        {.command = Command::Tour, .name = "tour", .carryOut = &Lesson::tourOnOrOff, .on = &Lesson::touring,
+         .enabled = &Lesson::hasTour},
         {.command = Command::CopyPicture, .name = "copy-picture", .carryOut = &Lesson::copyPicture,
          .frontEnd = &Lesson::OnCopyPicture},
         {.command = Command::SavePicture, .name = "save-picture", .carryOut = &Lesson::savePicture,
@@ -45,8 +48,8 @@ const std::vector<CommandRule>& Lesson::commandRules()
          .enabled = &Lesson::speaksMoreThanOne},
         {.command = Command::Menu, .name = "menu", .carryOut = &Lesson::openMenu, .frontEnd = &Lesson::OnMenu,
          .listed = false},
-        {.command = Command::LeaveFullScreen, .name = "leave-full-screen", .carryOut = &Lesson::leaveFullScreen,
-         .enabled = &Lesson::fullScreen, .listed = false},
+        {.command = Command::Leave, .name = "leave", .carryOut = &Lesson::leaveFullScreenOrTour,
+         .enabled = &Lesson::canLeave, .listed = false},
     };
     return rules;
 }
@@ -75,7 +78,7 @@ bool Lesson::commandKey(Command command, bool repeat)
 {
     if (repeat && !rule(command).repeats)
         return true;
-    return perform(command) || (isOffered(command) && command != Command::LeaveFullScreen);
+    return perform(command) || (isOffered(command) && command != Command::Leave);
 }
 
 bool Lesson::perform(Command command)
@@ -206,18 +209,21 @@ bool Lesson::chooseLanguage(std::string_view code)
 
 // --- The aids ---
 
-bool Lesson::aidOn(Command aid) const
+std::size_t Lesson::aidIndex(Command aid)
 {
     const Aid* row = aidOf(aid);
     assert(row && "an aid");
-    return m_aids[static_cast<std::size_t>(row - std::begin(Aids))];
+    return static_cast<std::size_t>(row - std::begin(Aids));
+}
+
+bool Lesson::aidOn(Command aid) const
+{
+    return m_aids[aidIndex(aid)];
 }
 
 void Lesson::setAid(Command aid, bool on)
 {
-    const Aid* row = aidOf(aid);
-    assert(row && "an aid");
-    bool& flag = m_aids[static_cast<std::size_t>(row - std::begin(Aids))];
+    bool& flag = m_aids[aidIndex(aid)];
     if (flag == on)
         return;
     flag = on;
@@ -232,6 +238,7 @@ void Lesson::setAid(Command aid, bool on)
 
 void Lesson::chooseAid(Command aid)
 {
+    m_aidsOfTheTour[aidIndex(aid)] = false;  // the person's now, whatever the tour did
     setAid(aid, !aidOn(aid));
     m_choices.keepAid(*aidOf(aid), aidOn(aid));
 }
@@ -241,9 +248,9 @@ void Lesson::chooseAid(Command aid)
 // What the voice says once a command is done: a toggle's new state, the zoom.
 void Lesson::sayOutcome(Command command)
 {
-    if (command == Command::Language)
-        return;  // the language chosen says its name
-    const Command row = command == Command::LeaveFullScreen ? Command::FullScreen : command;
+    if (command == Command::Language || (command == Command::Tour && touring()))
+        return;  // the language chosen says its name, the tour's first stop what to look at
+    const Command row = command == Command::Leave ? m_left : command;
     if (const CommandText* text = Texts.of(row))
         say(fillIn(isToggle(row) && !isOn(row) ? text->saidOff : text->said, "zoom", std::to_string(zoom())));
 }
@@ -291,9 +298,15 @@ std::string Lesson::title() const
 
 HelpContent Lesson::help() const
 {
-    HelpContent content{Texts.helpTitle, Texts.helpKeysHeading, Texts.selectorKeys,
-                        voiceMissing() ? Texts.noVoiceNotice : "", Texts.helpNowHeading,
-                        Described ? Described->AccessibleDescription.get() : "", Texts.closeLabel};
+    HelpContent content{Texts.helpTitle,
+                        Texts.helpKeysHeading,
+                        Texts.selectorKeys,
+                        voiceMissing() ? Texts.noVoiceNotice : "",
+                        Texts.helpNowHeading,
+                        Described ? Described->AccessibleDescription.get() : "",
+                        Texts.helpAboutHeading,
+                        Texts.helpAbout,
+                        Texts.closeLabel};
     for (const CommandText& text : Texts.commands) {
         // The help lists keys; the menu and the toolbar have the rest.
         if (!text.keys.empty() && isOffered(text.command))

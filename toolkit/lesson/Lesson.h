@@ -1,8 +1,8 @@
 // What a person may ask of the whole window, beyond what its controls do:
 // the teaching commands (pause, single ticks, slow motion, zoom, full
 // screen, help), the program's language, the aids that explain the picture
-// (names on it, a caption, a voice), the start a lesson opens at, and the
-// line under the form. The lesson decides all of that from its one table
+// (names on it, a caption, a voice), the guided tour, the start a lesson
+// opens at, and the line under the form. The lesson decides all of that from its one table
 // of commands; a front end shows the outcome, and hears of every change
 // through Changed.
 #pragma once
@@ -15,6 +15,7 @@
 #include "LanguageChoice.h"
 #include "Notices.h"
 #include "StartOptions.h"
+#include "Tour.h"
 #include "Voice.h"
 #include "Zoom.h"
 
@@ -37,6 +38,8 @@ struct HelpContent {
     std::string notice;  // what a person must know first, as the voice that is missing; often empty
     std::string nowHeading;
     std::string now;  // what the picture shows now
+    std::string aboutHeading;
+    std::string about;  // what the pictures simplify
     std::string close;
 };
 
@@ -44,9 +47,9 @@ struct CommandRule;
 
 class Lesson {
 public:
-    // `caption`: the window's own title; `content`: the size the form's
-    // content needs now, for full screen's zoom.
-    Lesson(Clock& clock, std::string caption, std::function<Rect()> content);
+    // `caption`: the window's own title; `controls`: the size the form's
+    // shown controls need now, under which the tour's panel goes.
+    Lesson(Clock& clock, std::string caption, std::function<Rect()> controls);
     Lesson(const Lesson&) = delete;
     Lesson& operator=(const Lesson&) = delete;
 
@@ -100,6 +103,22 @@ public:
 
     // "Skrzevid", or with the clock's state: "Skrzevid – pozastaveno".
     [[nodiscard]] std::string title() const;
+
+    // --- The guided tour (Tour.h, LessonTour.cpp) ---
+    // Its stops and words are the program's, set in its language. While it
+    // is shown, the names and the caption are on, and its panel lies under
+    // the controls, as wide as they are, TourPanelHeight form pixels high.
+    [[nodiscard]] Tour& tour() { return m_tour; }
+    [[nodiscard]] const Tour& tour() const { return m_tour; }
+    static constexpr int TourPanelHeight = 232;
+    [[nodiscard]] Rect tourBounds() const;  // empty while the tour is not shown
+    [[nodiscard]] TourPanelContent tourPanel() const { return m_tour.panel(); }
+    // From the tour's panel: an answer chosen, Next, the tour left.
+    void chooseTourAnswer(std::size_t answer);
+    void nextTourStop();
+    void leaveTour();
+    // The controls' size and, under them, the tour's panel while it is shown.
+    [[nodiscard]] Rect contentBounds() const;
 
     // --- Zoom and full screen (Zoom.h) ---
     // What shows, in device pixels per form pixel: a whole number but where
@@ -162,9 +181,12 @@ private:
     friend struct CommandRule;
     void changed();
     void setLanguage(std::size_t index);
+    [[nodiscard]] static std::size_t aidIndex(Command aid);  // in Aids
     void setAid(Command aid, bool on);
     void chooseAid(Command aid);
     void sayOutcome(Command command);
+    void beginTour();
+    void goToTourStop();
 
     // The commands' handlers, each named in its rule.
     void pauseOrResume();
@@ -175,7 +197,8 @@ private:
     void zoomReset() { chooseZoom(std::nullopt); }
     void chooseZoom(std::optional<int> zoom);
     void fullScreenOrWindow() { setFullScreen(!fullScreen()); }
-    void leaveFullScreen() { setFullScreen(false); }
+    void leaveFullScreenOrTour();
+    void tourOnOrOff();
     void showHelp();
     void speakNextLanguage() { chooseLanguage(Languages.next().code); }
     void labelsOnOrOff() { chooseAid(Command::Labels); }
@@ -194,12 +217,21 @@ private:
     [[nodiscard]] bool canZoomIn() const { return m_zoom.larger().has_value(); }
     [[nodiscard]] bool canZoomOut() const { return m_zoom.smaller().has_value(); }
     [[nodiscard]] bool inWindow() const { return !fullScreen(); }
+    [[nodiscard]] bool touring() const { return m_tour.shown(); }
+    [[nodiscard]] bool hasTour() const { return !m_tour.Stops.empty() && ValueSelector; }
+    [[nodiscard]] bool canLeave() const { return fullScreen() || touring(); }
     [[nodiscard]] bool speaksMoreThanOne() const { return Languages.all.size() > 1; }
 
     Clock& m_clock;
     const std::string m_caption;
+    std::function<Rect()> m_controls;
     Zoom m_zoom;
     std::array<bool, std::size(Aids)> m_aids{};  // in the order of Aids
+    Tour m_tour;
+    // The aids that the tour turned on, and turns off as it ends unless the
+    // person has chosen them meanwhile.
+    std::array<bool, std::size(Aids)> m_aidsOfTheTour{};
+    Command m_left = Command::FullScreen;  // what Escape left last, for the voice
     Voice m_voice;
     Choices m_choices;
     Notices m_notices;

@@ -41,6 +41,8 @@ void Lesson::start(const StartOptions& asked, ChoiceStore* store)
         m_zoom.choose(*kept);
     if (asked.fullScreen)
         setFullScreen(true);
+    if (asked.tour && hasTour())
+        beginTour();
 }
 
 StartOptions Lesson::view() const

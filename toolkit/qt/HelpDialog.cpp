@@ -13,7 +13,8 @@ QString html(const std::string& text)
 }
 
 // What a person must know first, where there is anything (as the voice that
-// is missing); headings, a table of keys, and a paragraph. A screen reader
+// is missing); headings, a table of keys, what the picture shows now and
+// what the pictures simplify. A screen reader
 // gets the same as plain text, one line to a heading, a key or a paragraph.
 QString helpText(const HelpContent& content)
 {
@@ -26,6 +27,8 @@ QString helpText(const HelpContent& content)
         text += QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;</td><td>%2</td></tr>")
                     .arg(html(keys), html(what));
     text += QStringLiteral("</table><h3>%1</h3><p>%2</p>").arg(html(content.nowHeading), html(content.now));
+    if (!content.about.empty())
+        text += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(html(content.aboutHeading), html(content.about));
     return text;
 }
 

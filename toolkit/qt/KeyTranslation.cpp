@@ -30,6 +30,7 @@ std::optional<Key> coreKey(int key, bool keypad)
     case Qt::Key_D: return Key::D;
     case Qt::Key_V: return Key::V;
     case Qt::Key_C: return Key::C;
+    case Qt::Key_G: return Key::G;
     case Qt::Key_F1: return Key::F1;
     case Qt::Key_F10: return Key::F10;
     case Qt::Key_F11: return Key::F11;

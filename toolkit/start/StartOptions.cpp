@@ -182,6 +182,10 @@ std::vector<Option> optionTable(const ProgramInfo& program)
         aidOption<Command::Labels>(),
         aidOption<Command::Caption>(),
         aidOption<Command::Voice>(),
+        {"tour", '\0', Takes::Nothing, Where::Both, applyFlag<&StartOptions::tour>, "",
+         "Opens with the guided tour, which walks through the " + program.valueName
+             + "s with a question at each.",
+         ""},
     };
 }
 

@@ -10,6 +10,7 @@
 //   --fullscreen
 //   --labels, --caption, --voice
 //                       an aid, kept for the next starts
+//   --tour              the guided tour
 //   --help, -h, --version, -v
 //                       the command line's only
 //
@@ -35,6 +36,7 @@ struct StartOptions {
     int zoom = 0;                       // 0: none asked for
     bool fullScreen = false;
     std::vector<Command> aids;          // in the order of Aids
+    bool tour = false;                  // opens with the guided tour
     bool help = false;
     bool version = false;
 

@@ -34,6 +34,8 @@ HelpDialog::HelpDialog(Lesson& lesson, int parent, int focus)
 
     m_nowHeading = dom_create("h3", m_dialog, "");
     m_now = dom_create("p", m_dialog, "");
+    m_aboutHeading = dom_create("h3", m_dialog, "");
+    m_about = dom_create("p", m_dialog, "");
     // A form of method "dialog" closes its dialog by itself.
     const int closing = dom_create("form", m_dialog, "");
     dom_set_attribute(closing, "method", "dialog");
@@ -68,6 +70,8 @@ void HelpDialog::follow()
     }
     dom_set_text(m_nowHeading, help.nowHeading.c_str());
     dom_set_text(m_now, help.now.c_str());
+    dom_set_text(m_aboutHeading, help.aboutHeading.c_str());
+    dom_set_text(m_about, help.about.c_str());
     dom_set_text(m_close, help.close.c_str());
     dom_show_modal(m_dialog);
 }

@@ -31,6 +31,8 @@ private:
     std::vector<std::pair<int, int>> m_rows;  // the keys' cell, then what they do
     int m_nowHeading = 0;
     int m_now = 0;  // what the picture shows
+    int m_aboutHeading = 0;
+    int m_about = 0;  // what the pictures simplify
     int m_close = 0;
     std::vector<Listener> m_listeners;
 };
