@@ -12,7 +12,10 @@ namespace {
 const FontSpec ReadOutFont{{"Times New Roman", "Liberation Serif"}, GenericFamily::Serif, 16, true};
 // The caption is read from across a classroom: a plain sans-serif face.
 const FontSpec CaptionFont{{"Liberation Sans", "DejaVu Sans"}, GenericFamily::SansSerif, 15, false};
-// Five lines of the longest description, wrapped to the scene's width.
+// The guided tour's panel, in the caption's face, a little smaller: it
+// says more, and is read from nearer.
+const FontSpec TourFont{{"Liberation Sans", "DejaVu Sans"}, GenericFamily::SansSerif, 14, false};
+// Four lines of the longest description, wrapped to the scene's width.
 constexpr int CaptionHeight = 104;
 constexpr int CaptionMargin = 8;
 
@@ -99,6 +102,7 @@ TForm1::TForm1(Clock::Source now)
     lesson().ValueSelector = ScrollBar1;  // what --voltage sets
     ScrollBar1->ValueLabel = Label1;
     lesson().Described = Panel2;  // the help says what the picture shows now
+    lesson().TourFont = TourFont;
     for (const ProgramTexts* texts : languages())
         lesson().Languages.all.push_back(texts->language);
     lesson().OnLanguage = [this](std::size_t language) { speak(language); };

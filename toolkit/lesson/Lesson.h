@@ -12,6 +12,7 @@
 #include "Clock.h"
 #include "Commands.h"
 #include "Control.h"
+#include "FontSpec.h"
 #include "LanguageChoice.h"
 #include "Notices.h"
 #include "StartOptions.h"
@@ -110,6 +111,7 @@ public:
     // the controls, as wide as they are, TourPanelHeight form pixels high.
     [[nodiscard]] Tour& tour() { return m_tour; }
     [[nodiscard]] const Tour& tour() const { return m_tour; }
+    FontSpec TourFont;  // its panel's lettering, the program's
     static constexpr int TourPanelHeight = 232;
     [[nodiscard]] Rect tourBounds() const;  // empty while the tour is not shown
     [[nodiscard]] TourPanelContent tourPanel() const { return m_tour.panel(); }

@@ -18,11 +18,13 @@
 #include "qt/ReportingApplication.h"
 #include "qt/SceneView.h"
 #include "qt/ScrollBarView.h"
+#include "qt/TourView.h"
 #include "qt/WrappedLabelView.h"
 #include "qt/accessibility/Accessibility.h"
 #include "qt/accessibility/ShownChildrenAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLocale>
 #include <QScrollBar>
@@ -70,6 +72,7 @@ FormWindow::FormWindow(Form& form, Voice::Engine voices, PictureOutput::AskFile 
     m_content->setAutoFillBackground(true);
     for (Control* control : form.controls())
         realise(*control);
+    m_tour = new TourView(m_lesson, m_content);
     new ClockDriver(form.clock(), this);
     m_geometry.showFirstZoom();
     setWidget(m_content);
@@ -165,6 +168,7 @@ void FormWindow::follow()
     followLanguage();
     setWindowTitle(QString::fromStdString(m_lesson.title()));
     m_geometry.follow();
+    followTour();
     followHelp();
 }
 
@@ -187,6 +191,24 @@ void FormWindow::showZoom(int zoom)
     m_content->setFixedSize(size.right() * zoom, size.bottom() * zoom);
     for (Control* control : m_form.controls())
         m_views.at(control)->setZoom(zoom);
+    if (m_tour)
+        m_tour->setZoom(zoom);
+}
+
+// The keyboard goes into the panel as the tour begins, and back to the
+// form's own control as it ends, where it was in the panel.
+void FormWindow::followTour()
+{
+    const bool focusInPanel = m_tour->isAncestorOf(QApplication::focusWidget());
+    m_tour->follow();
+    const bool touring = m_lesson.tour().shown();
+    if (touring == m_touring)
+        return;
+    m_touring = touring;
+    if (touring)
+        m_tour->focusFirst();
+    else if (focusInPanel || !QApplication::focusWidget())
+        focusActiveControl();
 }
 
 void FormWindow::followHelp()

@@ -4,7 +4,8 @@
 // scroll bars; the content is never rescaled or moved but by the zoom.
 //
 // The window shows what the form's lesson decides of the whole window: its
-// title, zoom, full screen (WindowGeometry), context menu and help, as the
+// title, zoom, full screen (WindowGeometry), context menu, help and the
+// guided tour's panel (TourView), as the
 // start asked from its first show (full screen once the desktop has framed
 // the window it returns to); it gives the lesson's voice the desktop's
 // speech, and takes the picture out (PictureOutput). Every key goes to the
@@ -26,6 +27,7 @@
 
 class CommandMenu;
 class ControlView;
+class TourView;
 
 class FormWindow : public QScrollArea, public AccessibleView {
 public:
@@ -39,6 +41,7 @@ public:
     [[nodiscard]] QWidget* viewOf(const Control* control) const;
     // The help while it is open, else nothing.
     [[nodiscard]] HelpDialog* help() const { return m_help; }
+    [[nodiscard]] TourView* tour() const { return m_tour; }
     [[nodiscard]] const PictureOutput& pictures() const { return m_pictures; }
 
     QAccessibleInterface* accessibleFace() override;
@@ -56,6 +59,7 @@ private:
     void followLanguage();
     void showZoom(int zoom);
     void followHelp();
+    void followTour();
     void openMenuAtSelector();
     void focusActiveControl();
 
@@ -69,5 +73,7 @@ private:
     PictureOutput m_pictures;
     QPointer<HelpDialog> m_help;
     std::unordered_map<const Control*, ControlView*> m_views;
+    TourView* m_tour = nullptr;
+    bool m_touring = false;  // as shown
     std::string m_language = "-";  // as told to Qt; none yet
 };
