@@ -2,8 +2,9 @@
 """Presses keys in the running program as a user would, and checks after each
 what the accessibility tree tells a screen reader and what the screen reader
 (Orca, logging instead of speaking) then says. Then the teaching commands:
-the frame's name while paused, the context menu's items, and the help,
-which the screen reader must read as it opens. All of it in the language
+the frame's name while paused, the context menu's items, the help, which
+the screen reader must read as it opens, and the guided tour, whose
+question, answers and feedback it must read. All of it in the language
 the program was started in (--lang, Czech by default), which the
 accessibility bus must report too. run_accessibility_test.sh and
 run_language_test.sh set up the session and start both.
@@ -557,6 +558,35 @@ class Session:
             fail("the screen reader does not fall silent after the focus came back")
 
 
+    def said_since(self, mark):
+        return "\n".join(OrcaLog.utterances(self.log.since(mark)))
+
+    def tour(self):
+        """G: the screen reader reads the first stop's question, as the
+        answers' group, and the first answer, where the keyboard now is;
+        Down chooses the next answer, and it reads that answer's feedback;
+        Escape ends the tour with the selector focused again."""
+        stop = "tour at 0 V: "
+        question = CATALOGUES.text(LANGUAGE, stop + "question")
+        first = CATALOGUES.text(LANGUAGE, stop + "answer 1")
+        feedback = CATALOGUES.text(LANGUAGE, stop + "feedback 2")
+        for key, wanted in [("g", [question, first]), ("Down", [feedback])]:
+            mark = self.log.mark()
+            subprocess.run(["xdotool", "key", key], check=True)
+            if pump(KEY_TIMEOUT, lambda: all(text in self.said_since(mark) for text in wanted)):
+                print(f"ok: tour, {key}: the screen reader reads {' / '.join(t[:30] + '...' for t in wanted)}",
+                      flush=True)
+            else:
+                fail(f"tour, {key}: the screen reader did not read {wanted}; all it said: "
+                     f"{OrcaLog.utterances(self.log.since(mark))}")
+            settle(self.log)
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        if pump(KEY_TIMEOUT, self.selector_focused):
+            print("ok: tour, Escape: the tour ends and the selector has the focus again", flush=True)
+        else:
+            fail("tour, Escape: the selector did not get the focus back")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pid", type=int, required=True, help="the program's process")
@@ -604,6 +634,7 @@ def main():
     position += 1
     session.help(position)
     session.press("Right", position, position + 1)
+    session.tour()
     return 1 if failures else 0
 
 
