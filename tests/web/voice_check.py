@@ -48,7 +48,7 @@ VOICE_ON = {"cs": "hlas zapnut"}
 # record shows a text as soon as the module starts on it.
 QUIET_SECONDS = 1.0
 NO_VOICE_TITLE = "Skrzevid – bez hlasu"
-NO_VOICE_NOTICE = "nemá hlas, který by mluvil česky"
+NO_VOICE_NOTICE = "není žádný český hlas"
 SLIDER_TEXT = "() => document.querySelector('[role=slider]').getAttribute('aria-valuetext')"
 
 

@@ -9,6 +9,8 @@
 // names and the caption for as long as it lasts, and speaks.
 #pragma once
 
+#include "Raster.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -40,6 +42,16 @@ struct TourWords {
     std::string summary;         // the stops' states in the order of the curve
     std::string score;           // "{right} of {count} questions right at the first try."
 };
+
+// The panel's look, the same in every front end: three columns read left to
+// right (what to look at and the question; the answers; the feedback and the
+// buttons), at a margin and a gap in form pixels; the feedback in green where
+// the answer is right and in brown where it is a hint, which its words say too.
+inline constexpr int TourPanelColumns = 3;
+inline constexpr int TourPanelMargin = 8;
+inline constexpr int TourPanelGap = 12;
+inline constexpr Rgb TourRightColour{0x1a, 0x6b, 0x1a};
+inline constexpr Rgb TourHintColour{0x9c, 0x3d, 0x00};
 
 // What a front end's panel shows of the tour now.
 struct TourPanelContent {

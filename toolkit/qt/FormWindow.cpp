@@ -78,6 +78,7 @@ FormWindow::FormWindow(Form& form, Voice::Engine voices, PictureOutput::AskFile 
     setWidget(m_content);
 
     focusActiveControl();
+    followTour();  // a start with the tour begins at its first question
     connect(m_menu, &QMenu::aboutToHide, this, [this] { focusActiveControl(); });
     m_lesson.OnMenu = [this] { openMenuAtSelector(); };
     m_lesson.OnCopyPicture = [this] { m_pictures.copy(); };

@@ -1,6 +1,5 @@
-// The tour's panel: three columns of the band's width, read left to right:
-// what to look at and the question; the answers; the feedback and the
-// buttons. At the summary its text takes the first two.
+// The tour's panel in the core's columns (Tour.h). At the summary its text
+// takes the first two.
 #include "qt/TourView.h"
 
 #include "qt/Convert.h"
@@ -20,16 +19,6 @@
 #include <initializer_list>
 
 namespace {
-
-// In form pixels, scaled with the zoom.
-constexpr int Margin = 8;
-constexpr int Gap = 12;
-constexpr int Columns = 3;
-
-// The feedback's colours: a right answer's and a hint's, on white; the
-// words say which it is too.
-const QColor RightColour(0x1a, 0x6b, 0x1a);
-const QColor HintColour(0x9c, 0x3d, 0x00);
 
 QLabel* wrappedLabel(QWidget* parent)
 {
@@ -148,9 +137,9 @@ void TourView::showContent(const TourPanelContent& content)
     m_heading->setFont(bold);
     m_questionText->setFont(bold);
 
-    const int margin = Margin * m_zoom;
-    const int gap = Gap * m_zoom;
-    const int column = (width() - 2 * margin - (Columns - 1) * gap) / Columns;
+    const int margin = TourPanelMargin * m_zoom;
+    const int gap = TourPanelGap * m_zoom;
+    const int column = (width() - 2 * margin - (TourPanelColumns - 1) * gap) / TourPanelColumns;
     const int lineHeight = QFontMetrics(plain).lineSpacing();
     const bool summary = content.answers.empty();
 
@@ -184,7 +173,8 @@ void TourView::showContent(const TourPanelContent& content)
     const int third = margin + 2 * (column + gap);
     m_feedback->setText(QString::fromStdString(content.feedback));
     QPalette colours = m_feedback->palette();
-    colours.setColor(QPalette::WindowText, summary ? Qt::black : content.right ? RightColour : HintColour);
+    colours.setColor(QPalette::WindowText,
+                     summary ? Qt::black : toQColor(content.right ? TourRightColour : TourHintColour));
     m_feedback->setPalette(colours);
     m_next->setText(QString::fromStdString(content.next));
     m_next->setVisible(!content.next.empty());

@@ -108,6 +108,14 @@ EM_JS(void, dom_focus, (int element), {
     Module.elements[element].focus({ preventScroll: true });
 });
 
+EM_JS(int, dom_contains_focus, (int element), {
+    return Module.elements[element].contains(document.activeElement) ? 1 : 0;
+});
+
+EM_JS(void, dom_set_checked, (int element, int on), {
+    Module.elements[element].checked = !!on;
+});
+
 EM_JS(void, dom_put_pixels, (int canvas, const std::uint32_t* pixels, int x, int y, int width, int height), {
     const element = Module.elements[canvas];
     element.context = element.context || element.getContext('2d');
@@ -204,6 +212,10 @@ EM_JS(void, dom_select_index, (int select, int index), {
 
 EM_JS(double, dom_event_number, (const char* field), {
     return +Module.event[UTF8ToString(field)];
+});
+
+EM_JS(void, dom_stop_propagation, (), {
+    Module.event.stopPropagation();
 });
 
 EM_JS(void, dom_event_text, (const char* field, char* text, int size), {

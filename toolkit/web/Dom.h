@@ -43,6 +43,10 @@ void dom_warn(const char* text);
 void dom_stored(const char* key, char* text, int size);
 void dom_store(const char* key, const char* value);
 void dom_focus(int element);
+// Whether the keyboard's focus is on the element or inside it.
+[[nodiscard]] int dom_contains_focus(int element);
+// A radio button or a check box, checked or not.
+void dom_set_checked(int element, int on);
 // A <select>'s chosen option, by index.
 [[nodiscard]] int dom_selected_index(int select);
 void dom_select_index(int select, int index);
@@ -69,6 +73,9 @@ void dom_unlisten(int listener);
 // into `text`, cut to fit `size` bytes.
 double dom_event_number(const char* field);
 void dom_event_text(const char* field, char* text, int size);
+// The event being handled goes no further up the page: the element it is
+// handled at keeps it from the elements around.
+void dom_stop_propagation();
 
 // Sends the pointer's further events to the element until it is lifted.
 void dom_capture_pointer(int element, int pointerId);

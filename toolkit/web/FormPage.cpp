@@ -1,5 +1,5 @@
 // Builds one element per control, in creation order, so that later siblings
-// lie on top, then the notice, the toolbar and the help; puts the focus
+// lie on top, then the tour's panel, the notice, the toolbar and the help; puts the focus
 // where the form says it starts, and follows the form's title, zoom, full
 // screen, notice and help.
 #include "web/FormPage.h"
@@ -53,6 +53,7 @@ FormPage::FormPage(Form& form)
         realise(*control);
     if (const auto it = m_elements.find(form.ActiveControl); it != m_elements.end())
         m_focus = it->second;
+    m_tour = std::make_unique<TourElement>(m_lesson, m_page, m_focus);
     // Offered before the toolbar and the help list what is offered.
     m_picture = std::make_unique<PictureCommands>(form, m_page);
     m_notice = std::make_unique<NoticeElement>(m_lesson, 0, m_focus);
@@ -83,7 +84,10 @@ FormPage::FormPage(Form& form)
     m_lesson.Changed = [this] { scheduleFollow(); };
     m_lesson.voice().connect(browserSpeaker, afterEvent);
     follow();
-    if (m_focus != DomBody)
+    // A start with the tour begins at its first question.
+    if (m_lesson.tour().shown())
+        m_tour->focusFirst();
+    else if (m_focus != DomBody)
         dom_focus(m_focus);
 }
 
@@ -152,6 +156,7 @@ void FormPage::follow()
         dom_exit_full_screen(m_stage);
     else if (!dom_request_full_screen(m_stage))
         m_lesson.setFullScreen(false);
+    m_tour->follow();
     m_notice->follow();
     m_toolbar->follow();
     m_help->follow();

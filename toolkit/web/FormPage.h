@@ -1,6 +1,7 @@
 // A form in the page: a box of the form's content size at the top left,
 // scaled so that one of its pixels is zoom x zoom device pixels, holding one
-// element per control at its layout position; below it the form's notice,
+// element per control at its layout position and, under them while it is
+// shown, the guided tour's panel; below it the form's notice,
 // where it has one, the toolbar of the teaching commands, and the help as a
 // dialog. The box's picture goes to the clipboard or into a file. The
 // form's clock gets its wake-ups from the page, and its voice the page's
@@ -26,6 +27,7 @@
 #include "web/SceneCanvas.h"
 #include "web/ScrollBarElement.h"
 #include "web/ToolbarElement.h"
+#include "web/TourElement.h"
 
 #include <memory>
 #include <unordered_map>
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<NoticeElement> m_notice;
     std::unique_ptr<ToolbarElement> m_toolbar;
     std::unique_ptr<HelpDialog> m_help;
+    std::unique_ptr<TourElement> m_tour;
     Rect m_size;  // the form's content as the box has it now
     double m_ratio = 1;  // device pixels per CSS pixel
     bool m_followScheduled = false;
