@@ -34,6 +34,7 @@ done <<ROWS
 --help|--labels
 --help|--caption
 --help|--voice
+--help|--tour
 --help|--voltage <voltage>
 --help|-0.1, 0, 0.2, 0.4 or 0.6
 --help|--paused
@@ -55,7 +56,7 @@ bar_list=$(IFS='|'; echo "${codes[*]}")
 prose_list=$(printf '%s, ' "${codes[@]:0:${#codes[@]}-1}")
 prose_list="${prose_list%, } or ${codes[-1]}"
 options="(options: --lang $bar_list, --voltage -0.1|0|0.2|0.4|0.6, --paused, --slow, --zoom 1-4, --fullscreen, \
---labels, --caption, --voice, --help, --version)"
+--labels, --caption, --voice, --tour, --help, --version)"
 while IFS='|' read -r arguments expected; do
     read -r -a words <<<"$arguments"
     run "${words[@]}"
