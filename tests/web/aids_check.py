@@ -121,13 +121,10 @@ class Checks:
                     for problem in name_problems(shown, row, zoom)]
         if not facts["layerHidden"]:
             problems.append("a screen reader meets the names: their layer is not aria-hidden")
-        if problems:
-            self.report.fail(f"{name}: {'; '.join(problems)}")
-            return None
-        self.report.ok(f"{name}: the {len(facts['names'])} names of {facts['lang']} at "
-                       f"{facts['readOut']!r} lie at the core's boxes at zoom {zoom}, each "
-                       f"fitting it, at its anchor")
-        return facts
+        passed = self.report.verdict(name, problems, f"the {len(facts['names'])} names of {facts['lang']} at "
+                                                     f"{facts['readOut']!r} lie at the core's boxes at zoom {zoom}, "
+                                                     f"each fitting it, at its anchor")
+        return facts if passed else None
 
     def wanted(self, facts):
         return self.table[(facts["lang"], self.position(facts))]
@@ -191,11 +188,8 @@ class Checks:
             if list(middle) != row["disc"] or list(corner) == row["disc"]:
                 problems.append(f"the disc at {row['box']} is {list(middle)} at its middle and "
                                 f"{list(corner)} at its corner")
-        if problems:
-            self.report.fail(f"{name}: {'; '.join(problems)}")
-        else:
-            self.report.ok(f"{name}: at zoom {zoom} the screen is the canvas but inside the names' boxes, "
-                           f"where each shows; the discs are round and of their colours")
+        self.report.verdict(name, problems, f"at zoom {zoom} the screen is the canvas but inside the names' "
+                                            f"boxes, where each shows; the discs are round and of their colours")
 
     # The caption and the form's size
 
@@ -226,12 +220,9 @@ class Checks:
         if not facts["fullScreen"] and facts["toolbarTop"] < facts["formBottom"] - 0.01:
             problems.append(f"the toolbar begins {facts['toolbarTop']} px below the form's top, "
                             f"inside its {facts['formBottom']}")
-        if problems:
-            self.report.fail(f"{name}: {'; '.join(problems)}")
-        else:
-            self.report.ok(f"{name}: the caption at {box} reads the description of "
-                           f"{facts['readOut']!r}; the form is {FORM_WIDTH} x {height} at zoom "
-                           f"{zoom}, the toolbar below")
+        self.report.verdict(name, problems, f"the caption at {box} reads the description of "
+                                            f"{facts['readOut']!r}; the form is {FORM_WIDTH} x {height} at zoom "
+                                            f"{zoom}, the toolbar below")
 
     def expect_no_caption(self, name, zoom=1):
         size = [FORM_WIDTH * zoom, SCENE[1] * zoom]

@@ -184,13 +184,10 @@ class Page:
         problem = fill_problem(device.fill, room)
         if problem:
             problems.append(problem)
-        if problems:
-            self.report.fail(f"{name}: {'; '.join(problems)}")
-            return None
         left, top, width, height = room["form"]
-        self.report.ok(f"{name}: the form is {width:.1f} x {height:.1f} CSS px at ({left:.0f}, {top:.0f}), "
-                       f"no sideways scroll, no zooming out")
-        return room
+        passed = self.report.verdict(name, problems, f"the form is {width:.1f} x {height:.1f} CSS px at "
+                                                     f"({left:.0f}, {top:.0f}), no sideways scroll, no zooming out")
+        return room if passed else None
 
     def check_sharp(self, name, room):
         """Inside the scene, but for the panel of the read-out and the
@@ -230,11 +227,8 @@ class Page:
         if strays:
             problems.append(f"{len(strays)} colours on screen that the canvas does not hold, "
                             f"such as {list(strays.items())[:4]}")
-        if problems:
-            self.report.fail(f"{name}: {'; '.join(problems)}")
-        else:
-            self.report.ok(f"{name}: sharp, {scale:.3f} device pixels a picture pixel, no colour "
-                           f"that the picture lacks")
+        self.report.verdict(name, problems, f"sharp, {scale:.3f} device pixels a picture pixel, no colour "
+                                            f"that the picture lacks")
 
     # A finger
 
@@ -285,11 +279,8 @@ class Page:
                     for problem in name_problems(shown, row, facts["zoom"])]
         if len(facts["names"]) != len(wanted):
             problems.append(f"{len(facts['names'])} names on show, not {len(wanted)}")
-        if problems:
-            self.report.fail(f"the names at {facts['zoom']:.3f}: {'; '.join(problems)}")
-        else:
-            self.report.ok(f"the {len(wanted)} names at {facts['zoom']:.3f} CSS px a picture pixel lie at "
-                           f"the core's boxes")
+        self.report.verdict(f"the names at {facts['zoom']:.3f} CSS px a picture pixel", problems,
+                            f"the {len(wanted)} names lie at the core's boxes")
         self.press_letter("l", "KeyL")
 
     def check_turn(self, device):

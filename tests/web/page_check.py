@@ -46,6 +46,14 @@ class Report:
         self.failures += 1
         print("FAIL:", " ".join(message.split()), flush=True)
 
+    def verdict(self, name, problems, passed):
+        """One check's outcome: its problems, or what `passed` says; whether it passed."""
+        if problems:
+            self.fail(f"{name}: {'; '.join(problems)}")
+            return False
+        self.ok(f"{name}: {passed}")
+        return True
+
     def file(self, name):
         self.files += 1
         return os.path.join(self.work, "%03d-%s" % (self.files, name))

@@ -139,8 +139,7 @@ class Tour:
                     problems.append(f"{a} and {b} overlap")
         if problems:
             self.report.fail(f"{what}: {'; '.join(problems[:4])}")
-            return False
-        return True
+        return not problems
 
     # The checks
 
@@ -161,11 +160,8 @@ class Tour:
             problems.append(f"the selector says {facts['value']!r}")
         if facts["next"] is not False:
             problems.append("Next is not there and disabled")
-        if problems:
-            self.report.fail(f"?tour: {'; '.join(problems)}")
-        else:
-            self.report.ok("?tour: the first stop, the keyboard on its first answer, the answers a radiogroup "
-                           "named by the question, the feedback a polite live region, Next disabled")
+        self.report.verdict("?tour", problems, "the first stop, the keyboard on its first answer, the answers a "
+                            "radiogroup named by the question, the feedback a polite live region, Next disabled")
         return True
 
     def check_screen_reader_tree(self):
