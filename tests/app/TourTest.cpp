@@ -70,7 +70,7 @@ TEST_F(TourTest, WalksTheStatesInTheOrderOfTheCurveAndCountsTheFirstTries)
             EXPECT_EQ(panel().feedback, stop.answers[wrongAnswer(stop)].feedback);
             EXPECT_FALSE(panel().right);
             lesson().nextTourStop();
-            EXPECT_EQ(lesson().tour().at(), i) << "Next waits for the right answer";
+            EXPECT_EQ(lesson().tour().stopIndex(), i) << "Next waits for the right answer";
         }
         lesson().chooseTourAnswer(stop.right);
         EXPECT_EQ(panel().feedback, stop.answers[stop.right].feedback);
@@ -173,7 +173,7 @@ TEST_F(TourTest, AnAnswerTwiceOrOnePastTheLastChangesNothing)
     lesson().nextTourStop();
     lesson().perform(Command::Tour);
     lesson().perform(Command::Tour);
-    EXPECT_EQ(lesson().tour().at(), 0u) << "a new tour starts at its first stop";
+    EXPECT_EQ(lesson().tour().stopIndex(), 0u) << "a new tour starts at its first stop";
     EXPECT_EQ(lesson().tour().rightAtFirstTry(), 0u);
 }
 

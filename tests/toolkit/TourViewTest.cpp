@@ -66,7 +66,7 @@ TEST(TourPanel, EveryStopOfEveryLanguageFitsItsBand)
         for (std::size_t language = 0; language < lesson.Languages.all.size(); ++language) {
             lesson.perform(Command::Tour);
             for (std::size_t stop = 0; !lesson.tour().atSummary(); ++stop) {
-                const TourStop& now = *lesson.tour().stop();
+                const TourStop& now = *lesson.tour().currentStop();
                 const std::string where =
                     lesson.language().code + " stop " + std::to_string(stop + 1) + ", zoom " + std::to_string(zoom);
                 expectFits(*panel, where + ", unanswered");
@@ -104,13 +104,13 @@ TEST(TourPanel, TheKeyboardWorksItAndTheWindowGrowsByIt)
     ASSERT_EQ(radios.size(), 3);
     EXPECT_EQ(QApplication::focusWidget(), radios[0]) << "the keyboard starts at the first answer";
     EXPECT_FALSE(radios[0]->isChecked());
-    EXPECT_EQ(radios[0]->accessibleName().toStdString(), lesson.tour().stop()->answers[0].text);
-    EXPECT_EQ(radios[0]->parentWidget()->accessibleName().toStdString(), lesson.tour().stop()->question);
+    EXPECT_EQ(radios[0]->accessibleName().toStdString(), lesson.tour().currentStop()->answers[0].text);
+    EXPECT_EQ(radios[0]->parentWidget()->accessibleName().toStdString(), lesson.tour().currentStop()->question);
 
     shown.press(Qt::Key_Down);  // the second answer, the right one at 0 V
     EXPECT_EQ(lesson.tour().chosen(), 1u);
     EXPECT_TRUE(radios[1]->isChecked());
-    const std::string feedback = lesson.tour().stop()->answers[1].feedback;
+    const std::string feedback = lesson.tour().currentStop()->answers[1].feedback;
     EXPECT_EQ(panel->findChild<QLabel*>("feedback")->text().toStdString(), feedback);
     EXPECT_NE(radios[1]->accessibleName().toStdString().find(feedback), std::string::npos)
         << "a screen reader hears the feedback where it is";
@@ -128,7 +128,7 @@ TEST(TourPanel, TheKeyboardWorksItAndTheWindowGrowsByIt)
     shown.press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next);
     shown.press(Qt::Key_Space);
-    EXPECT_EQ(lesson.tour().at(), 1u);
+    EXPECT_EQ(lesson.tour().stopIndex(), 1u);
     EXPECT_EQ(shown.form->ScrollBar1->Position, 1);
     EXPECT_EQ(QApplication::focusWidget(), panel->findChildren<QRadioButton*>().front());
 

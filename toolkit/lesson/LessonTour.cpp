@@ -30,7 +30,7 @@ void Lesson::tourOnOrOff()
 // turns on where the person had them off.
 void Lesson::beginTour()
 {
-    m_tour.begin();
+    m_tour.open();
     for (const Command aid : {Command::Labels, Command::Caption}) {
         m_aidsOfTheTour[aidIndex(aid)] = !aidOn(aid);
         setAid(aid, true);
@@ -46,7 +46,7 @@ void Lesson::leaveTour()
 {
     if (!touring())
         return;
-    m_tour.end();
+    m_tour.close();
     for (std::size_t i = 0; i < m_aidsOfTheTour.size(); ++i) {
         if (m_aidsOfTheTour[i])
             setAid(Aids[i].command, false);
@@ -69,7 +69,7 @@ void Lesson::leaveFullScreenOrTour()
 // a person steps through it.
 void Lesson::goToTourStop()
 {
-    if (const TourStop* stop = m_tour.stop()) {
+    if (const TourStop* stop = m_tour.currentStop()) {
         while (ValueSelector->Position < stop->position)
             ValueSelector->Position = ValueSelector->Position + 1;
         while (ValueSelector->Position > stop->position)
@@ -88,7 +88,7 @@ void Lesson::chooseTourAnswer(std::size_t answer)
 
 void Lesson::nextTourStop()
 {
-    if (!m_tour.next())
+    if (!m_tour.nextStop())
         return;
     goToTourStop();
     changed();

@@ -5,11 +5,11 @@
 
 bool Tour::canGoOn() const
 {
-    const TourStop* now = stop();
+    const TourStop* now = currentStop();
     return now && m_chosen == now->right;
 }
 
-void Tour::begin()
+void Tour::open()
 {
     m_shown = true;
     m_at = 0;
@@ -20,7 +20,7 @@ void Tour::begin()
 
 bool Tour::choose(std::size_t answer)
 {
-    const TourStop* now = stop();
+    const TourStop* now = currentStop();
     if (!now || answer >= now->answers.size() || m_chosen == answer)
         return false;
     if (!m_triedAtThisStop && answer == now->right)
@@ -30,7 +30,7 @@ bool Tour::choose(std::size_t answer)
     return true;
 }
 
-bool Tour::next()
+bool Tour::nextStop()
 {
     if (!canGoOn())
         return false;
@@ -81,6 +81,6 @@ std::string Tour::arrival() const
 {
     if (atSummary())
         return Words.summary + " " + score();
-    const TourStop* now = stop();
+    const TourStop* now = currentStop();
     return now ? now->look + " " + now->question : std::string();
 }

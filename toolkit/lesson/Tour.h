@@ -76,23 +76,26 @@ public:
 
     [[nodiscard]] bool shown() const { return m_shown; }
     // The stop on show; Stops.size() at the summary.
-    [[nodiscard]] std::size_t at() const { return m_at; }
+    [[nodiscard]] std::size_t stopIndex() const { return m_at; }
     [[nodiscard]] bool atSummary() const { return m_shown && m_at == Stops.size(); }
-    [[nodiscard]] const TourStop* stop() const { return m_shown && m_at < Stops.size() ? &Stops[m_at] : nullptr; }
+    [[nodiscard]] const TourStop* currentStop() const
+    {
+        return m_shown && m_at < Stops.size() ? &Stops[m_at] : nullptr;
+    }
     [[nodiscard]] std::optional<std::size_t> chosen() const { return m_chosen; }
     // Whether the stop's right answer has been found, so that Next goes on.
     [[nodiscard]] bool canGoOn() const;
     [[nodiscard]] std::size_t rightAtFirstTry() const { return m_rightAtFirstTry; }
 
     // From the first stop, the count at nothing.
-    void begin();
-    void end() { m_shown = false; }
+    void open();
+    void close() { m_shown = false; }
     // An answer of the stop on show; false where it changes nothing (the
     // same answer again, one past the last, or none to choose).
     bool choose(std::size_t answer);
     // On to the next stop, or the summary after the last; false where the
     // right answer is not yet found.
-    bool next();
+    bool nextStop();
 
     [[nodiscard]] TourPanelContent panel() const;
     // What the voice says on arriving: the stop's look and question, or the
