@@ -132,11 +132,11 @@ TEST_F(TourTest, ItsPanelTakesRoomUnderTheCaptionAndEscapeLeavesFullScreenFirst)
     const Rect designed{0, 0, 873, 489};
     lesson().perform(Command::Tour);
     const int caption = form().Label2->bounds().height;
-    EXPECT_EQ(lesson().tourBounds(), (Rect{0, 489 + caption, 873, Lesson::TourPanelHeight}));
-    EXPECT_EQ(form().contentBounds(), (Rect{0, 0, 873, 489 + caption + Lesson::TourPanelHeight}));
+    EXPECT_EQ(lesson().tourBounds(), (Rect{0, 489 + caption, 873, TourPanelHeight}));
+    EXPECT_EQ(form().contentBounds(), (Rect{0, 0, 873, 489 + caption + TourPanelHeight}));
     EXPECT_EQ(form().controlsBounds(), (Rect{0, 0, 873, 489 + caption}));
     lesson().perform(Command::Caption);  // the person turns the caption off: the panel moves up
-    EXPECT_EQ(lesson().tourBounds(), (Rect{0, 489, 873, Lesson::TourPanelHeight}));
+    EXPECT_EQ(lesson().tourBounds(), (Rect{0, 489, 873, TourPanelHeight}));
 
     lesson().setScreenSize(2600, 1600);
     lesson().perform(Command::FullScreen);

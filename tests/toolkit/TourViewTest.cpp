@@ -59,12 +59,14 @@ TEST(TourPanel, EveryStopOfEveryLanguageFitsItsBand)
 {
     const ShownWindow shown;
     Lesson& lesson = shown.form->lesson();
-    TourView* panel = shown.window->tour();
+    EXPECT_EQ(shown.window->tour(), nullptr) << "no panel until the tour is asked for";
     for (const int zoom : {1, 2}) {
         if (zoom == 2)
             shown.press(Qt::Key_Plus, Qt::ControlModifier);
         for (std::size_t language = 0; language < lesson.Languages.all.size(); ++language) {
             lesson.perform(Command::Tour);
+            const TourView* panel = shown.window->tour();
+            ASSERT_NE(panel, nullptr);
             for (std::size_t stop = 0; !lesson.tour().atSummary(); ++stop) {
                 const TourStop& now = *lesson.tour().currentStop();
                 const std::string where =
@@ -97,8 +99,8 @@ TEST(TourPanel, TheKeyboardWorksItAndTheWindowGrowsByIt)
     ASSERT_TRUE(lesson.tour().shown());
     TourView* panel = shown.window->tour();
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->geometry(), QRect(0, 489 + caption, 873, Lesson::TourPanelHeight));
-    EXPECT_EQ(shown.window->widget()->size(), QSize(873, 489 + caption + Lesson::TourPanelHeight));
+    EXPECT_EQ(panel->geometry(), QRect(0, 489 + caption, 873, TourPanelHeight));
+    EXPECT_EQ(shown.window->widget()->size(), QSize(873, 489 + caption + TourPanelHeight));
 
     const auto radios = panel->findChildren<QRadioButton*>();
     ASSERT_EQ(radios.size(), 3);

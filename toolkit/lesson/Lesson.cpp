@@ -1,6 +1,7 @@
 // What the lesson does with a command: the clock, the zoom, full screen,
-// the help, the language and the aids; the tour's are in LessonTour.cpp. Every front end shows the outcome,
-// and decides none of it; the voice says it, where it is on.
+// the help, the language and the aids (the tour's are in LessonTour.cpp).
+// Every front end shows the outcome, and decides none of it; the voice says
+// it, where it is on.
 #include "Lesson.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // the teaching commands (pause, single ticks, slow motion, zoom, full
 // screen, help), the program's language, the aids that explain the picture
 // (names on it, a caption, a voice), the guided tour, the start a lesson
-// opens at, and the line under the form. The lesson decides all of that from its one table
-// of commands; a front end shows the outcome, and hears of every change
-// through Changed.
+// opens at, and the line under the form. The lesson decides all of that
+// from its one table of commands; a front end shows the outcome, and hears
+// of every change through Changed.
 #pragma once
 
 #include "Aids.h"
@@ -109,16 +109,15 @@ public:
     // Its stops and words are the program's, set in its language. While it
     // is shown, the names and the caption are on, and its panel lies under
     // the controls, as wide as they are, TourPanelHeight form pixels high.
+    // The command Tour begins and ends it, Leave (Escape) ends it too.
     [[nodiscard]] Tour& tour() { return m_tour; }
     [[nodiscard]] const Tour& tour() const { return m_tour; }
     FontSpec TourFont;  // its panel's lettering, the program's
-    static constexpr int TourPanelHeight = 232;
     [[nodiscard]] Rect tourBounds() const;  // empty while the tour is not shown
     [[nodiscard]] TourPanelContent tourPanel() const { return m_tour.panel(); }
-    // From the tour's panel: an answer chosen, Next, the tour left.
+    // From the tour's panel: an answer chosen, Next.
     void chooseTourAnswer(std::size_t answer);
     void nextTourStop();
-    void leaveTour();
     // The controls' size and, under them, the tour's panel while it is shown.
     [[nodiscard]] Rect contentBounds() const;
 
@@ -188,6 +187,7 @@ private:
     void chooseAid(Command aid);
     void sayOutcome(Command command);
     void beginTour();
+    void leaveTour();
     void goToTourStop();
 
     // The commands' handlers, each named in its rule.

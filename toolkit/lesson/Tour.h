@@ -43,10 +43,13 @@ struct TourWords {
     std::string score;           // "{right} of {count} questions right at the first try."
 };
 
-// The panel's look, the same in every front end: three columns read left to
-// right (what to look at and the question; the answers; the feedback and the
-// buttons), at a margin and a gap in form pixels; the feedback in green where
-// the answer is right and in brown where it is a hint, which its words say too.
+// The panel's look, the same in every front end: a band under the form's
+// controls, as high as the longest stop of any language needs; three columns
+// read left to right (what to look at and the question; the answers; the
+// feedback and the buttons), at a margin and a gap in form pixels; the
+// feedback in green where the answer is right and in brown where it is a
+// hint, which its words say too.
+inline constexpr int TourPanelHeight = 232;
 inline constexpr int TourPanelColumns = 3;
 inline constexpr int TourPanelMargin = 8;
 inline constexpr int TourPanelGap = 12;

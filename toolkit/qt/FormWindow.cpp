@@ -72,7 +72,6 @@ FormWindow::FormWindow(Form& form, Voice::Engine voices, PictureOutput::AskFile 
     m_content->setAutoFillBackground(true);
     for (Control* control : form.controls())
         realise(*control);
-    m_tour = new TourView(m_lesson, m_content);
     new ClockDriver(form.clock(), this);
     m_geometry.showFirstZoom();
     setWidget(m_content);
@@ -196,13 +195,20 @@ void FormWindow::showZoom(int zoom)
         m_tour->setZoom(zoom);
 }
 
-// The keyboard goes into the panel as the tour begins, and back to the
-// form's own control as it ends, where it was in the panel.
+// The panel is made when the tour is first asked for: a window without it
+// costs nothing more. The keyboard goes into the panel as the tour begins,
+// and back to the form's own control as it ends, where it was in the panel.
 void FormWindow::followTour()
 {
+    const bool touring = m_lesson.tour().shown();
+    if (!m_tour) {
+        if (!touring)
+            return;
+        m_tour = new TourView(m_lesson, m_content);
+        m_tour->setZoom(m_geometry.zoomShown());
+    }
     const bool focusInPanel = m_tour->isAncestorOf(QApplication::focusWidget());
     m_tour->follow();
-    const bool touring = m_lesson.tour().shown();
     if (touring == m_touring)
         return;
     m_touring = touring;

@@ -41,6 +41,7 @@ public:
     [[nodiscard]] QWidget* viewOf(const Control* control) const;
     // The help while it is open, else nothing.
     [[nodiscard]] HelpDialog* help() const { return m_help; }
+    // The guided tour's panel, once the tour has been asked for.
     [[nodiscard]] TourView* tour() const { return m_tour; }
     [[nodiscard]] const PictureOutput& pictures() const { return m_pictures; }
 

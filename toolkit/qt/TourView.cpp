@@ -80,7 +80,7 @@ TourView::TourView(Lesson& lesson, QWidget* parent)
         m_lesson.nextTourStop();
         focusFirst();
     });
-    connect(m_leave, &QPushButton::clicked, this, [this] { m_lesson.leaveTour(); });
+    connect(m_leave, &QPushButton::clicked, this, [this] { m_lesson.perform(Command::Tour); });
     hide();
 }
 

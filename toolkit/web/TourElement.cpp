@@ -86,7 +86,7 @@ TourElement::TourElement(Lesson& lesson, int parent, int focus)
         return false;
     });
     m_listeners.emplace_back(m_leave, "click", [this] {
-        m_lesson.leaveTour();
+        m_lesson.perform(Command::Tour);
         return false;
     });
 }
