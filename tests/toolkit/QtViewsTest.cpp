@@ -41,27 +41,15 @@ class ShownForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_form = std::make_unique<TForm1>();
-        Form1 = m_form.get();
-        m_form->create();
-        m_form->ScrollBar1->OnChange = [this](Component*) {
-            changes.push_back(m_form->ScrollBar1->Position);
-        };
-        window = std::make_unique<FormWindow>(*m_form);
-        window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        Form1 = nullptr;
+        m_form->ScrollBar1->OnChange = [this](Component*) { changes.push_back(m_form->ScrollBar1->Position); };
     }
 
-    QWidget* selector() const { return window->viewOf(m_form->ScrollBar1); }
-    void press(Qt::Key key) { QTest::keyClick(selector(), key); }
+    [[nodiscard]] QWidget* selector() const { return shown.selector(); }
+    void press(Qt::Key key) const { shown.press(key); }
 
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<FormWindow> window;
+    ShownWindow shown;
+    std::unique_ptr<TForm1>& m_form = shown.form;
+    std::unique_ptr<FormWindow>& window = shown.window;
     std::vector<int> changes;
 };
 
