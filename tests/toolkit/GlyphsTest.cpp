@@ -1,12 +1,12 @@
 // Every character of every text of every language has a glyph of its own in
 // each face the desktop draws text in: the read-out's, the caption's, the
-// names', and the application's, which the menu, the help, the dialogs and
-// a title drawn by Qt use. A glyph that only another face has counts as
+// names', the tour's, and the application's, which the menu, the help, the
+// dialogs and a title drawn by Qt use. A glyph that only another face has counts as
 // missing: Qt would draw it from that face, in another style, and where no
 // face has it, as a box.
 #include "Catalogue.h"
-#include "TForm1.h"
-#include "qt/FormWindow.h"
+#include "ShownWindow.h"
+#include "qt/Fonts.h"
 #include "qt/SceneView.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QRawFont>
 #include <gtest/gtest.h>
 #include <iomanip>
-#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -76,17 +75,17 @@ void report(const std::vector<Missing>& missing)
 
 TEST(Glyphs, EveryTextOfEveryLanguageHasItsGlyphsInEveryFaceTheDesktopDrawsIn)
 {
-    TForm1 form;
-    Form1 = &form;
-    form.create();
-    auto window = std::make_unique<FormWindow>(form);
-    window->show();
+    const ShownWindow shown;
+    TForm1& form = *shown.form;
+    const FormWindow* window = shown.window.get();
     ASSERT_TRUE(form.lesson().perform(Command::Labels));
     QApplication::processEvents();
+    const FontSpec& tour = form.lesson().TourFont;
 
     std::vector<Face> faces = {
         {"the read-out", window->viewOf(form.Label1)->font()},
         {"the caption", window->viewOf(form.Label2)->font()},
+        {"the tour", fontOf(tour, tour.pixelSize)},
         {"the menu", QApplication::font("QMenu")},
         {"the help's text", QApplication::font("QLabel")},
         {"the buttons", QApplication::font("QPushButton")},
@@ -96,6 +95,9 @@ TEST(Glyphs, EveryTextOfEveryLanguageHasItsGlyphsInEveryFaceTheDesktopDrawsIn)
     QFont bold = QApplication::font("QLabel");
     bold.setBold(true);
     faces.push_back({"the help's headings", bold});
+    QFont tourBold = fontOf(tour, tour.pixelSize);  // its headings and questions
+    tourBold.setBold(true);
+    faces.push_back({"the tour's headings", tourBold});
     const auto* scene = static_cast<SceneView*>(window->viewOf(form.Panel2));
     ASSERT_FALSE(scene->annotations().runs().empty());
     for (const PaintedText::Run& run : scene->annotations().runs())
@@ -112,9 +114,6 @@ TEST(Glyphs, EveryTextOfEveryLanguageHasItsGlyphsInEveryFaceTheDesktopDrawsIn)
     const std::span<const Catalogue> catalogues = bakedCatalogues();
     ASSERT_FALSE(catalogues.empty());
     report(missingGlyphs(catalogues, used));
-
-    window.reset();
-    Form1 = nullptr;
 }
 
 // The check itself, on a small catalogue: a character that an installed
