@@ -55,6 +55,7 @@ TEST(Keys, OneTableForEveryFrontEnd)
         {{Key::F11}, Command::FullScreen},
         {{Key::F}, Command::FullScreen},
         {{Key::Escape}, Command::Leave},
+        {{Key::G}, Command::Tour},
         {{Key::F1}, Command::Help},
         {{Key::Question, true}, Command::Help},
         {{Key::Menu}, Command::Menu},
@@ -113,6 +114,7 @@ TEST(Keys, LettersOfOtherScriptsCountByTheirPlaceAndLatinOnesAsPrinted)
         {"\u0434", "KeyL", Key::L},
         {"\u043c", "KeyV", Key::V},
         {"\u0430", "KeyF", Key::F},
+        {"\u043f", "KeyG", Key::G},  // the tour's key
         {"\u0430", "KeyA", std::nullopt},  // another script, but no letter of the program's there
         {"q", "KeyA", std::nullopt},       // AZERTY: q as printed
         {"d", "KeyE", Key::D},             // a letter as printed, wherever it sits
