@@ -30,8 +30,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
 from drivers import BrowserError, Chromium, Firefox  # noqa: E402
 from names import CONTROLS, FACTS, FORM_WIDTH, load_table, name_problems, near  # noqa: E402
-from page_check import (ARROW_LEFT, ARROW_RIGHT, CAPTIONS, CHANGE_SECONDS, END, HOME, SCENE, Report,  # noqa: E402
-                        png_pixels, poll, rgba_to_rgb)
+from page_check import (ARROW_LEFT, ARROW_RIGHT, CANVAS_RGBA, CAPTIONS, CHANGE_SECONDS, END, HOME, SCENE,  # noqa: E402
+                        Report, png_pixels, poll, rgba_to_rgb)
 from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 ENGINE, PAGE, NAMES_TABLE = sys.argv[1:4]
@@ -46,15 +46,9 @@ PRESSED = """() => Object.fromEntries(['L', 'D', 'V'].map((key) => [key,
     document.querySelector(`[role=toolbar] button[aria-keyshortcuts="${key}"]`).getAttribute('aria-pressed')]))"""
 BUTTON_CENTRE = """() => { const b = document.querySelector('[role=toolbar] button[%s]').getBoundingClientRect();
                            return [b.left + b.width / 2, b.top + b.height / 2]; }"""
-CANVAS = """() => {
-    const canvas = document.querySelector('canvas.scene');
-    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000)
-        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    const box = document.querySelector('.form').getBoundingClientRect();
-    return [btoa(text), box.left, box.top, devicePixelRatio];
-}"""
+# The canvas and where the form lies, in one call.
+CANVAS = """() => { const box = document.querySelector('.form').getBoundingClientRect();
+                    return [(%s)(), box.left, box.top, devicePixelRatio]; }""" % CANVAS_RGBA
 
 
 class Checks:

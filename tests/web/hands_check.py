@@ -39,7 +39,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
 from drivers import BrowserError, Chromium, Firefox  # noqa: E402
 from names import CONTROLS, FACTS, load_table, name_problems  # noqa: E402
-from page_check import CAPTIONS, CHANGE_SECONDS, SCENE, Report, png_pixels, poll, rgba_to_rgb  # noqa: E402
+from page_check import (CANVAS_RGBA, CAPTIONS, CHANGE_SECONDS, SCENE, Report, png_pixels, poll,  # noqa: E402
+                        rgba_to_rgb)
 from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 ENGINE, PAGE, NAMES_TABLE = sys.argv[1:4]
@@ -61,15 +62,6 @@ ROOM = """() => {
             pageWidth: document.scrollingElement.scrollWidth,
             form: [form.left, form.top, form.width, form.height],
             stage: [stage.scrollWidth, stage.clientWidth], stageHeight: stage.getBoundingClientRect().height};
-}"""
-# The scene's canvas, RGBA in base 64.
-CANVAS = """() => {
-    const canvas = document.querySelector('canvas.scene');
-    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000)
-        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    return btoa(text);
 }"""
 PRESSED = """() => document.querySelector('[role=toolbar] button[aria-keyshortcuts="%s"]')
                         .getAttribute('aria-pressed') === 'true'"""
@@ -199,7 +191,7 @@ class Page:
         problems = []
         if ratio < 2 and abs(scale - round(scale)) > 1e-6:
             problems.append(f"a picture pixel is {scale} device pixels")
-        canvas = rgba_to_rgb(base64.b64decode(self.run(CANVAS)))
+        canvas = rgba_to_rgb(base64.b64decode(self.run(CANVAS_RGBA)))
         colours = {bytes(canvas[i:i + 3]) for i in range(0, len(canvas), 3)}
         shot_width, shot_height, rows = png_pixels(self.browser.screenshot())
         cx, cy, cw, ch = CONTROLS

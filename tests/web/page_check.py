@@ -140,6 +140,16 @@ def png_pixels(png, opaque=False):
 
 # The page and the core
 
+# The scene's canvas, RGBA bytes in base 64, read in one call.
+CANVAS_RGBA = """() => {
+    const canvas = document.querySelector('canvas.scene');
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+}"""
+
 # One call, so that no tick falls between the canvas and what the page says.
 READ_PAGE = """() => {
     const slider = document.querySelector('[role=slider]');
