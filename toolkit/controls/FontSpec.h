@@ -17,4 +17,6 @@ struct FontSpec {
     bool bold = false;
     int subscriptPixelSize = 0;  // 0: no subscripts
     int subscriptDrop = 0;
+
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };

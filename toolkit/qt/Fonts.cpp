@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -35,14 +36,31 @@ class QtTextMeasure : public TextMeasure {
 public:
     [[nodiscard]] double advance(std::string_view text, const FontSpec& font, int pixelSize) const override
     {
-        return QFontMetricsF(fontOf(font, pixelSize))
+        return metricsOf(font, pixelSize)
             .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     [[nodiscard]] FontMetrics metrics(const FontSpec& font, int pixelSize) const override
     {
-        const QFontMetricsF metrics(fontOf(font, pixelSize));
+        const QFontMetricsF& metrics = metricsOf(font, pixelSize);
         return {metrics.ascent(), metrics.descent()};
     }
+
+private:
+    // The last face asked for: a layout measures one face many times, and a
+    // font and its metrics are dear to make.
+    const QFontMetricsF& metricsOf(const FontSpec& font, int pixelSize) const
+    {
+        if (!m_metrics || m_font != font || m_pixelSize != pixelSize) {
+            m_metrics.emplace(fontOf(font, pixelSize));
+            m_font = font;
+            m_pixelSize = pixelSize;
+        }
+        return *m_metrics;
+    }
+
+    mutable std::optional<QFontMetricsF> m_metrics;
+    mutable FontSpec m_font;
+    mutable int m_pixelSize = 0;
 };
 
 } // namespace

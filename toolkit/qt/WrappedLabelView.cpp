@@ -31,7 +31,9 @@ void WrappedLabelView::setZoom(int zoom)
     assert(zoom >= 1);
     m_zoom = zoom;
     setGeometry(toQRect(m_label.bounds().scaled(zoom)));
-    layOut();
+    m_laidOut = false;
+    if (m_label.Visible)
+        layOut();
 }
 
 QAccessibleInterface* WrappedLabelView::accessibleFace()
@@ -41,18 +43,22 @@ QAccessibleInterface* WrappedLabelView::accessibleFace()
 
 // A new text is told to assistive technology as a new name, as Qt's own
 // labels do, where the text is the name; a screen reader reads it when it
-// comes to the label, not as it changes.
+// comes to the label, not as it changes. A hidden label's lines are laid
+// out only once it shows: a caption nobody asked for costs nothing at the
+// start or at a change of state.
 void WrappedLabelView::follow()
 {
     const QString text = QString::fromStdString(m_label.Caption.get());
     if (text != m_text) {
         m_text = text;
-        layOut();
+        m_laidOut = false;
         if (accessibleName().isEmpty()) {
             QAccessibleEvent event(this, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
     }
+    if (!m_laidOut && m_label.Visible)
+        layOut();
     showAccessibleText(*this, m_label);
     showVisibility(*this, m_label);
 }
@@ -64,6 +70,7 @@ void WrappedLabelView::layOut()
 {
     setFont(fontOf(m_label.Font, m_label.Font.pixelSize * m_zoom));
     m_painted.set(layOutLabel(m_label, m_zoom, qtTextMeasure()), m_label.Caption.get());
+    m_laidOut = true;
     update();
 }
 

@@ -42,5 +42,6 @@ private:
     Label& m_label;
     int m_zoom = 1;
     QString m_text;
+    bool m_laidOut = false;  // its lines are m_text's at m_zoom
     PaintedText m_painted;
 };
