@@ -14,6 +14,9 @@
 #   bench/floor_compare.sh [program] [seconds per measurement] [rounds]
 # FLOOR_SOURCE names another floor folder, FLOOR_BUILD the folder it is built
 # in (build/floor), FIRST_PAINT the spawn-to-picture timer of another build.
+# REFERENCE names another build of the program (the commit before a change,
+# say) to stand in the floor's place, in each state as the program is: the
+# ratios are then the change's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/app/skrzevid}
@@ -22,16 +25,17 @@ rounds=${3:-5}
 floor_source=${FLOOR_SOURCE:-../shared/floor}
 first_paint=${FIRST_PAINT:-build/bench/first_paint}
 floor_build=${FLOOR_BUILD:-build/floor}
+reference=${REFERENCE:-}
 # Checked before anything is resolved: readlink -f fails without a word
 # where a folder is missing, and set -e would end the script there.
 # Relative paths are the checkout's.
-for built in "$program" "$first_paint"; do
+for built in "$program" "$first_paint" ${reference:+"$reference"}; do
     [ -x "$built" ] || {
         echo "$built is missing (in $PWD): build the program and the benchmarks first, e.g. cmake --build build" >&2
         exit 1
     }
 done
-if [ ! -f "$floor_source/main.cpp" ] || [ ! -f "$floor_source/CMakeLists.txt" ]; then
+if [ -z "$reference" ] && { [ ! -f "$floor_source/main.cpp" ] || [ ! -f "$floor_source/CMakeLists.txt" ]; }; then
     echo "The floor program is missing: no main.cpp and CMakeLists.txt in $floor_source (in $PWD)." >&2
     echo "Put the least Qt program with the same window there, or name its folder:" >&2
     echo "  FLOOR_SOURCE=/path/to/floor $0 $*" >&2
@@ -39,16 +43,21 @@ if [ ! -f "$floor_source/main.cpp" ] || [ ! -f "$floor_source/CMakeLists.txt" ];
 fi
 program=$(readlink -f "$program")
 first_paint=$(readlink -f "$first_paint")
-floor_source=$(readlink -f "$floor_source")
-
-cmake -S "$floor_source" -B "$floor_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$floor_build" >/dev/null
-floor=$(readlink -f "$floor_build/floor")
+if [ -n "$reference" ]; then
+    floor=$(readlink -f "$reference")
+    against=reference
+else
+    floor_source=$(readlink -f "$floor_source")
+    cmake -S "$floor_source" -B "$floor_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$floor_build" >/dev/null
+    floor=$(readlink -f "$floor_build/floor")
+    against=floor
+fi
 
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/screen.sh
 source tests/e2e/screen.sh
 need_tools Xvfb xdotool dbus-daemon
-start_xvfb
+start_xvfb -screen 0 1280x1200x24  # room for two windows of the program, one under the other
 # A session bus, as every desktop has; without one each start would try to
 # launch its own.
 mkdir -m 0700 "$work/runtime"
@@ -82,16 +91,20 @@ start() {
 }
 
 # cpu <label> <keys> <interval>: the program in the state the keys select,
-# and the floor ticking at the interval, below it on the screen so that
-# neither hides the other; prints the CPU ms of each over the same seconds,
-# and their peak memory in KiB.
+# and the floor ticking at the interval (or the reference in the same
+# state), below it on the screen so that neither hides the other; prints the
+# CPU ms of each over the same seconds, and their peak memory in KiB.
 cpu() {
     local label=$1 keys=$2 interval=$3 program_pid floor_pid
     start "program-$label" "$keys" "$program"
     program_pid=$started
-    start "floor-$label" "" "$floor" --tick "$interval"
+    if [ -n "$reference" ]; then
+        start "floor-$label" "$keys" "$floor"
+    else
+        start "floor-$label" "" "$floor" --tick "$interval"
+    fi
     floor_pid=$started
-    xdotool windowmove "$(window_of "$floor_pid")" 0 530
+    xdotool windowmove "$(window_of "$floor_pid")" 0 600
     sleep 2
     { stats span "$seconds" "$program_pid" "$floor_pid" | awk '{ print int($1 / 1000000) }'
       stats peak "$program_pid" "$floor_pid"; } | paste -sd ' '
@@ -117,7 +130,7 @@ for ((round = 1; round <= rounds; ++round)); do
 done
 
 echo "Medians of $rounds rounds, $seconds s each; CPU is % of one core."
-printf '%-28s %10s %10s %7s\n' measure program floor ratio
+printf '%-28s %10s %10s %7s\n' measure program "$against" ratio
 for state in "${states[@]}"; do
     read -r label _ interval <<<"$state"
     p=$(column 1 <"$work/cpu-$label" | median)
