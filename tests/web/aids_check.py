@@ -23,16 +23,14 @@ What it read and wrote is kept in a folder that it names when a check fails.
 import base64
 import os
 import pathlib
-import signal
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
-from drivers import BrowserError, Chromium, Firefox  # noqa: E402
+from drivers import Chromium, Firefox, driven  # noqa: E402
 from names import CONTROLS, FACTS, FORM_WIDTH, load_table, name_problems, near  # noqa: E402
 from page_check import (ARROW_LEFT, ARROW_RIGHT, CANVAS_RGBA, CAPTIONS, CHANGE_SECONDS, END, HOME, SCENE,  # noqa: E402
                         Report, png_pixels, poll, rgba_to_rgb)
-from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 ENGINE, PAGE, NAMES_TABLE = sys.argv[1:4]
 URL = pathlib.Path(PAGE).resolve().as_uri()
@@ -393,17 +391,14 @@ def open_browser(report):
 
 
 def main():
-    # A timeout's SIGTERM too closes the browser on the way out.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
     if ENGINE not in ("chromium", "firefox"):
         print(f"FAIL: no browser {ENGINE!r}: chromium or firefox")
         return 2
-    if not os.path.isfile(PAGE):
-        print(f"FAIL: there is no page {PAGE}: build it with scripts/web")
+    if not page_check.page_to_check(PAGE):
         return 1
     report = Report(f"aids-check-{ENGINE}")
     table = load_table(NAMES_TABLE)
-    try:
+    with driven(report):
         browser = open_browser(report)
         try:
             browser.open(URL)
@@ -418,10 +413,6 @@ def main():
             browser.close()
         if ENGINE == "chromium":
             check_full_screen(report, table)
-    except BrowserError as error:
-        report.fail(f"the browser could not be driven: {error}")
-    except WebDriverException as error:
-        report.fail(f"the browser could not be driven: {error.msg}")
     return report.finish(f"aids test in {ENGINE}")
 
 

@@ -21,13 +21,11 @@ import base64
 import json
 import os
 import pathlib
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
@@ -36,6 +34,7 @@ from selenium.webdriver.support.select import Select
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import chromium  # noqa: E402
+from drivers import driven  # noqa: E402
 import page_check  # noqa: E402
 from catalogues import Catalogues  # noqa: E402
 from page_check import (ANIMATED, CAPTIONS, CHANGE_SECONDS, SCENE, Path, Report,  # noqa: E402
@@ -876,13 +875,10 @@ def check_language(browser, report):
 
 
 def main():
-    # A timeout's SIGTERM too closes the browser on the way out.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
-    if not os.path.isfile(PAGE):
-        print(f"FAIL: there is no page {PAGE}: build it with scripts/web")
+    if not page_check.page_to_check(PAGE):
         return 1
     report = Report("browser-check")
-    try:
+    with driven(report):
         browser = Chromium(report, "dpr1")
         try:
             path = Path()
@@ -921,8 +917,6 @@ def main():
             check_language(browser, report)
         finally:
             browser.quit()
-    except WebDriverException as error:
-        report.fail(f"the browser could not be driven: {error.msg}")
     return report.finish("Chromium test")
 
 

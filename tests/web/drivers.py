@@ -10,6 +10,7 @@ function, read the console, take downloads into a folder and open a tab.
 """
 import asyncio
 import base64
+import contextlib
 import json
 import os
 import socket
@@ -41,6 +42,18 @@ PREFERENCES = {"services.settings.server": "data:,"}
 
 class BrowserError(Exception):
     pass
+
+
+@contextlib.contextmanager
+def driven(report):
+    """Around a check's browsers: one that cannot be driven fails the check
+    in a line of its report, rather than ending it with a traceback."""
+    try:
+        yield
+    except BrowserError as error:
+        report.fail(f"the browser could not be driven: {error}")
+    except WebDriverException as error:
+        report.fail(f"the browser could not be driven: {error.msg}")
 
 
 class Firefox:

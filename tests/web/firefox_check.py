@@ -12,12 +12,11 @@ What it read and wrote is kept in a folder that it names when a check fails.
 """
 import os
 import pathlib
-import signal
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
-from drivers import BrowserError, Firefox  # noqa: E402
+from drivers import Firefox, driven  # noqa: E402
 from page_check import CAPTIONS, Path, Report  # noqa: E402
 
 PAGE, CANVAS_CHECK = sys.argv[1:3]
@@ -40,13 +39,10 @@ def check_touch_drag(browser, report, path):
 
 
 def main():
-    # A timeout's SIGTERM too closes the browser on the way out.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
-    if not os.path.isfile(PAGE):
-        print(f"FAIL: there is no page {PAGE}: build it with scripts/web")
+    if not page_check.page_to_check(PAGE):
         return 1
     report = Report("firefox-check")
-    try:
+    with driven(report):
         for ratio in (1, 2):
             browser = Firefox(report, f"ratio{ratio}", ratio)
             try:
@@ -68,8 +64,6 @@ def main():
                     page_check.check_pause_and_step(browser, report, CANVAS_CHECK, path)
             finally:
                 browser.close()
-    except BrowserError as error:
-        report.fail(f"the browser could not be driven: {error}")
     return report.finish("Firefox test")
 
 

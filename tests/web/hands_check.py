@@ -31,17 +31,15 @@ What it read and wrote is kept in a folder that it names when a check fails.
 import base64
 import os
 import pathlib
-import signal
 import sys
 from dataclasses import dataclass
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
-from drivers import BrowserError, Chromium, Firefox  # noqa: E402
+from drivers import Chromium, Firefox, driven  # noqa: E402
 from names import CONTROLS, FACTS, load_table, name_problems  # noqa: E402
 from page_check import (CANVAS_RGBA, CAPTIONS, CHANGE_SECONDS, SCENE, Report, png_pixels, poll,  # noqa: E402
                         rgba_to_rgb)
-from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 ENGINE, PAGE, NAMES_TABLE = sys.argv[1:4]
 URL = pathlib.Path(PAGE).resolve().as_uri()
@@ -380,19 +378,14 @@ def firefox_checks(report):
 
 
 def main():
-    # A timeout's SIGTERM too closes the browser on the way out.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
-    if not os.path.isfile(PAGE):
-        print(f"FAIL: there is no page {PAGE}: build it with scripts/web")
+    if not page_check.page_to_check(PAGE):
         return 1
     report = Report(f"hands-check-{ENGINE}")
-    try:
+    with driven(report):
         if ENGINE == "chromium":
             chromium_checks(report, load_table(NAMES_TABLE))
         else:
             firefox_checks(report)
-    except (BrowserError, WebDriverException) as error:
-        report.fail(f"the browser could not be driven: {error}")
     return report.finish(f"The page in every hand, in {ENGINE}")
 
 

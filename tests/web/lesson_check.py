@@ -29,7 +29,6 @@ import base64
 import json
 import os
 import pathlib
-import signal
 import subprocess
 import sys
 import time
@@ -37,10 +36,9 @@ from dataclasses import dataclass, field
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
-from drivers import BrowserError, Chromium, Firefox  # noqa: E402
+from drivers import Chromium, Firefox, driven  # noqa: E402
 from page_check import (ANIMATED, ARROW_LEFT, ARROW_RIGHT, CAPTIONS, CHANGE_SECONDS, SCENE, Path,  # noqa: E402
                         Report, canvas_check, png_pixels, poll, read_page, write_ppm)
-from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 ENGINE, PAGE, CANVAS_CHECK = sys.argv[1:4]
 URL = pathlib.Path(PAGE).resolve().as_uri()
@@ -500,41 +498,35 @@ def check_console(lesson):
 
 
 def main():
-    # A timeout's SIGTERM too closes the browser on the way out.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
     if ENGINE not in RATIO:
         print(f"FAIL: no browser {ENGINE!r}: chromium or firefox")
         return 2
-    if not os.path.isfile(PAGE):
-        print(f"FAIL: there is no page {PAGE}: build it with scripts/web")
+    if not page_check.page_to_check(PAGE):
         return 1
     report = Report(f"lesson-check-{ENGINE}")
-    try:
-        lesson = Lesson(report)
+    with driven(report):
         try:
-            ratio = lesson.browser.run("() => devicePixelRatio")
-            if ratio != RATIO[ENGINE]:
-                report.fail(f"the browser runs at devicePixelRatio {ratio}, not {RATIO[ENGINE]}")
-            for start in STARTS:
-                check_start(lesson, *start)
-            check_refusals(lesson)
-            for address, view in BAD:
-                check_bad(lesson, address, view)
-            # Firefox refuses full screen here even to the page's own F: its
-            # document never has the focus.
-            if ENGINE == "chromium":
-                for first_input in FIRST_INPUTS:
-                    check_full_screen(lesson, *first_input)
-            check_link(lesson)
-            check_console(lesson)
-        finally:
-            lesson.close()
-    except BrowserError as error:
-        report.fail(f"the browser could not be driven: {error}")
-    except WebDriverException as error:
-        report.fail(f"the browser could not be driven: {error.msg}")
-    except subprocess.TimeoutExpired as error:
-        report.fail(f"xclip did not answer: {error}")
+            lesson = Lesson(report)
+            try:
+                ratio = lesson.browser.run("() => devicePixelRatio")
+                if ratio != RATIO[ENGINE]:
+                    report.fail(f"the browser runs at devicePixelRatio {ratio}, not {RATIO[ENGINE]}")
+                for start in STARTS:
+                    check_start(lesson, *start)
+                check_refusals(lesson)
+                for address, view in BAD:
+                    check_bad(lesson, address, view)
+                # Firefox refuses full screen here even to the page's own F: its
+                # document never has the focus.
+                if ENGINE == "chromium":
+                    for first_input in FIRST_INPUTS:
+                        check_full_screen(lesson, *first_input)
+                check_link(lesson)
+                check_console(lesson)
+            finally:
+                lesson.close()
+        except subprocess.TimeoutExpired as error:
+            report.fail(f"xclip did not answer: {error}")
     return report.finish(f"lesson test in {ENGINE}")
 
 

@@ -14,6 +14,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
@@ -65,6 +66,17 @@ class Report:
         shutil.rmtree(self.work, ignore_errors=True)
         print(what, "passed")
         return 0
+
+
+def page_to_check(page):
+    """A check's start: a timeout's SIGTERM ends it through its finally
+    clauses, which close its browsers; a page not yet built is named. False
+    where there is no page."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
+    if os.path.isfile(page):
+        return True
+    print(f"FAIL: there is no page {page}: build it with scripts/web")
+    return False
 
 
 def poll(read, until, seconds):

@@ -28,6 +28,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
+from drivers import driven  # noqa: E402
 import page_check  # noqa: E402
 from page_check import ARROW_RIGHT, CAPTIONS, CHANGE_SECONDS, PAGE_SECONDS, Path, Report, poll  # noqa: E402
 
@@ -346,20 +347,19 @@ def main():
     base = f"{server.origin}/{FOLDER}"
     browser = None
     try:
-        server.start()
-        browser = Chromium(report, server.origin)
-        if opens(browser, report, base, "online, the folder's address"):
-            check_manifest(browser, report, base, "online")
-            caches = check_worker(browser, report, base)
-            if caches is not None:
-                check_offline(browser, report, server, base)
-                check_phone(browser, report, base)
-                check_new_build(browser, report, server, base, copy, caches)
-        browser.quit()
-        check_requests(report, browser, server, base)
-        browser = None
-    except WebDriverException as error:
-        report.fail(f"the browser could not be driven: {error.msg}")
+        with driven(report):
+            server.start()
+            browser = Chromium(report, server.origin)
+            if opens(browser, report, base, "online, the folder's address"):
+                check_manifest(browser, report, base, "online")
+                caches = check_worker(browser, report, base)
+                if caches is not None:
+                    check_offline(browser, report, server, base)
+                    check_phone(browser, report, base)
+                    check_new_build(browser, report, server, base, copy, caches)
+            browser.quit()
+            check_requests(report, browser, server, base)
+            browser = None
     finally:
         if browser:
             browser.driver.quit()

@@ -21,16 +21,14 @@ What it read and wrote is kept in a folder that it names when a check fails.
 """
 import os
 import pathlib
-import signal
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import page_check  # noqa: E402
 from catalogues import STATES, Catalogues  # noqa: E402
-from drivers import BrowserError, Chromium, Firefox  # noqa: E402
+from drivers import Chromium, Firefox, driven  # noqa: E402
 from page_check import ARROW_LEFT, CHANGE_SECONDS, Report, poll  # noqa: E402
-from selenium.common.exceptions import WebDriverException  # noqa: E402
 
 ENGINE, PAGE, BUILD = sys.argv[1:4]
 URL = pathlib.Path(PAGE).resolve().as_uri()
@@ -259,14 +257,11 @@ def open_browser(report):
 
 
 def main():
-    # A timeout's SIGTERM too closes the browser on the way out.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
-    if not os.path.isfile(PAGE):
-        print(f"FAIL: there is no page {PAGE}: build it with scripts/web")
+    if not page_check.page_to_check(PAGE):
         return 1
     report = Report(f"tour-check-{ENGINE}")
     catalogues = Catalogues(SOURCE, BUILD)
-    try:
+    with driven(report):
         browser = open_browser(report)
         try:
             browser.open(URL + "?tour")
@@ -281,10 +276,6 @@ def main():
             tour.check_every_language()
         finally:
             browser.close()
-    except BrowserError as error:
-        report.fail(f"the browser could not be driven: {error}")
-    except WebDriverException as error:
-        report.fail(f"the browser could not be driven: {error.msg}")
     return report.finish(f"tour test in {ENGINE}")
 
 

@@ -24,7 +24,6 @@ What it read and wrote is kept in a folder that it names when a check fails.
 import json
 import os
 import pathlib
-import signal
 import subprocess
 import sys
 import time
@@ -252,10 +251,7 @@ def check_webkit(report, descriptions):
 
 
 def main():
-    # A timeout's SIGTERM too closes the browsers and the servers on the way out.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
-    if not os.path.isfile(PAGE):
-        print(f"FAIL: there is no page {PAGE}: build it with scripts/web")
+    if not page_check.page_to_check(PAGE):
         return 1
     report = Report("voice-check")
     descriptions = load_descriptions()

@@ -11,26 +11,22 @@ What it read and wrote is kept in a folder that it names when a check fails.
 """
 import os
 import pathlib
-import signal
 import sys
-
-from selenium.common.exceptions import WebDriverException
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_check  # noqa: E402
-from drivers import BrowserError, WebKit  # noqa: E402
+from drivers import WebKit, driven  # noqa: E402
 from page_check import Path, Report  # noqa: E402
 
 PAGE, CANVAS_CHECK = sys.argv[1:3]
 URL = pathlib.Path(PAGE).resolve().as_uri()
+
+
 def main():
-    # A timeout's SIGTERM too closes the browser and its driver on the way out.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped by SIGTERM"))
-    if not os.path.isfile(PAGE):
-        print(f"FAIL: there is no page {PAGE}: build it with scripts/web")
+    if not page_check.page_to_check(PAGE):
         return 1
     report = Report("webkit-check")
-    try:
+    with driven(report):
         browser = WebKit(report)
         try:
             browser.driver.get(URL)
@@ -42,10 +38,6 @@ def main():
                 page_check.check_pause_and_step(browser, report, CANVAS_CHECK, path)
         finally:
             browser.close()
-    except BrowserError as error:
-        report.fail(f"the browser could not be driven: {error}")
-    except WebDriverException as error:
-        report.fail(f"the browser could not be driven: {error.msg}")
     return report.finish("WebKit test")
 
 
