@@ -152,7 +152,8 @@ TEST_F(TourTest, ItsPanelTakesRoomUnderTheCaptionAndEscapeLeavesFullScreenFirst)
 }
 
 // An answer chosen again, or one past the last, changes nothing; Next
-// before the right answer neither.
+// before the right answer neither. An answer keeps the buttons on screen,
+// another language or the next stop asks anew.
 TEST_F(TourTest, AnAnswerTwiceOrOnePastTheLastChangesNothing)
 {
     lesson().perform(Command::Tour);
@@ -165,12 +166,18 @@ TEST_F(TourTest, AnAnswerTwiceOrOnePastTheLastChangesNothing)
     lesson().chooseTourAnswer(wrongAnswer(first));
     lesson().chooseTourAnswer(wrongAnswer(first));
     EXPECT_EQ(changes, 1);
+    const TourPanelContent unanswered = panel();
     lesson().chooseTourAnswer(first.right);
+    EXPECT_FALSE(panel().asksAnew(unanswered)) << "an answer keeps the answers' buttons";
+    const TourPanelContent czech = panel();
     lesson().perform(Command::Language);
     EXPECT_EQ(panel().feedback, englishTexts().tourStops[0].answers[first.right].feedback)
         << "the same stop and answer, in the new language";
+    EXPECT_TRUE(panel().asksAnew(czech)) << "the answers in other words";
     EXPECT_EQ(panel().next, "Next");
+    const TourPanelContent english = panel();
     lesson().nextTourStop();
+    EXPECT_TRUE(panel().asksAnew(english));
     lesson().perform(Command::Tour);
     lesson().perform(Command::Tour);
     EXPECT_EQ(lesson().tour().stopIndex(), 0u) << "a new tour starts at its first stop";

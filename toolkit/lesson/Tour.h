@@ -69,6 +69,14 @@ struct TourPanelContent {
     bool nextEnabled = false;
     std::string leave;
 
+    // Whether it asks another question than `shown` did, or the same in
+    // another language: its answers are then new, none of them chosen on
+    // screen yet, and the keyboard may go to the first.
+    [[nodiscard]] bool asksAnew(const TourPanelContent& shown) const
+    {
+        return heading != shown.heading || answers != shown.answers;
+    }
+
     friend bool operator==(const TourPanelContent&, const TourPanelContent&) = default;
 };
 

@@ -87,8 +87,10 @@ TourView::TourView(Lesson& lesson, QWidget* parent)
 void TourView::setZoom(int zoom)
 {
     m_zoom = zoom;
-    m_shown = {};  // laid out again at the new size, with the same buttons
-    follow();
+    if (!m_lesson.tour().shown())
+        return;
+    place();
+    showContent(m_lesson.tourPanel());  // laid out again at the new size, with the same buttons
 }
 
 void TourView::follow()
@@ -96,7 +98,6 @@ void TourView::follow()
     if (!m_lesson.tour().shown()) {
         hide();
         m_shown = {};
-        m_stopHeading.clear();
         return;
     }
     place();
@@ -124,9 +125,7 @@ void TourView::place()
 void TourView::showContent(const TourPanelContent& content)
 {
     // New buttons only for a new stop (or language): the focus stays on its answer.
-    const bool newStop = content.heading != m_stopHeading || content.answers != m_answerTexts;
-    m_stopHeading = content.heading;
-    m_answerTexts = content.answers;
+    const bool newStop = content.asksAnew(m_shown);
     m_shown = content;
     const FontSpec& face = m_lesson.TourFont;
     QFont plain = fontOf(face, face.pixelSize * m_zoom);

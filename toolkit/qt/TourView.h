@@ -43,9 +43,7 @@ private:
 
     Lesson& m_lesson;
     int m_zoom = 1;
-    TourPanelContent m_shown;
-    std::string m_stopHeading;               // of the stop whose buttons these are
-    std::vector<std::string> m_answerTexts;
+    TourPanelContent m_shown;  // at m_zoom
     QLabel* m_heading;
     QLabel* m_text;
     QLabel* m_questionText;

@@ -101,7 +101,6 @@ void TourElement::follow()
     dom_set_style_property(m_section, "display", touring ? "grid" : "none");
     if (!touring) {
         m_shown = {};
-        m_answerTexts.clear();
         if (ended && focusInside)
             dom_focus(m_focus);
         return;
@@ -111,7 +110,7 @@ void TourElement::follow()
                                       std::pair{"width", band.width}, std::pair{"height", band.height}})
         dom_set_style_property(m_section, name, (std::to_string(value) + "px").c_str());
     const TourPanelContent content = m_lesson.tourPanel();
-    const bool newButtons = content.answers != m_answerTexts || content.heading != m_shown.heading;
+    const bool newButtons = content.asksAnew(m_shown);
     if (content != m_shown)
         showContent(content);
     if (begun || (newButtons && focusInside))
@@ -127,7 +126,7 @@ void TourElement::showContent(const TourPanelContent& content)
     dom_set_flag(m_question, "hidden", summary);
     dom_set_style_property(m_look, "grid-column", summary ? "1/3" : "1");
     dom_set_style_property(m_answers, "display", summary ? "none" : "flex");
-    if (content.answers != m_answerTexts || content.heading != m_shown.heading)
+    if (content.asksAnew(m_shown))
         setAnswers(content.answers);
     for (std::size_t i = 0; i < m_radios.size(); ++i)
         dom_set_checked(m_radios[i], content.chosen == i);
@@ -164,7 +163,6 @@ void TourElement::setAnswers(const std::vector<std::string>& answers)
         });
         m_radios.push_back(radio);
     }
-    m_answerTexts = answers;
 }
 
 void TourElement::focusFirst()

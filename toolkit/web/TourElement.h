@@ -45,6 +45,5 @@ private:
     std::vector<Listener> m_listeners;
     std::vector<Listener> m_answerListeners;
     TourPanelContent m_shown;
-    std::vector<std::string> m_answerTexts;  // of the buttons there are
     bool m_touring = false;
 };
