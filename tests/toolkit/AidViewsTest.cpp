@@ -322,7 +322,6 @@ TEST(Caption, IsInTheScreenReadersTreeOnlyWhileShown)
 TEST(Help, SaysFirstWhatAPersonMustKnowWhereThereIsAnything)
 {
     FakeSpeech speech({"en"});
-    const SpeechLog& log = speech.log;
     const Shown shown(speech.engine());
     const auto helpText = [&] {
         shown.press(Qt::Key_F1);
