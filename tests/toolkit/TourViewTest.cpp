@@ -42,8 +42,11 @@ void expectFits(const QWidget& panel, const std::string& where)
             for (const char32_t c : label->text().toUcs4())
                 EXPECT_TRUE(c == '\n' || raw.supportsCharacter(c)) << where << ": U+" << std::hex << unsigned(c);
         }
-        if (const auto* group = qobject_cast<const QGroupBox*>(part))
+        if (const auto* group = qobject_cast<const QGroupBox*>(part)) {
             EXPECT_LE(group->layout()->minimumSize().height(), box.height()) << where << ": the answers";
+            for (const QRadioButton* answer : group->findChildren<QRadioButton*>())
+                EXPECT_LE(answer->sizeHint().width(), box.width()) << where << ": " << answer->text().toStdString();
+        }
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         for (std::size_t j = i + 1; j < parts.size(); ++j)

@@ -49,6 +49,17 @@ std::vector<Line> wrapped(std::string_view text, double width, const FontSpec& f
 
 } // namespace
 
+std::vector<std::string_view> wrapLines(std::string_view text, double width, const FontSpec& font, int pixelSize,
+                                        const TextMeasure& measure)
+{
+    std::vector<std::string_view> lines;
+    for (const Line& line : wrapped(text, width, font, pixelSize, measure)) {
+        if (line.length > 0)
+            lines.push_back(text.substr(line.from, line.length));
+    }
+    return lines;
+}
+
 PlacedText layOutLabel(const Label& label, int zoom, const TextMeasure& measure)
 {
     assert(zoom >= 1);

@@ -22,6 +22,7 @@
 #include "TextMeasure.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Label;
@@ -59,6 +60,10 @@ struct PlacedText {
 };
 
 [[nodiscard]] PlacedText layOutLabel(const Label& label, int zoom, const TextMeasure& measure);
+// The lines of `text` no wider than `width` device pixels, broken as a
+// wrapped label's: for a front end's own control whose text does not wrap.
+[[nodiscard]] std::vector<std::string_view> wrapLines(std::string_view text, double width, const FontSpec& font,
+                                                      int pixelSize, const TextMeasure& measure);
 // Annotations over a scene, in the scene's coordinates times the zoom.
 [[nodiscard]] PlacedText layOutAnnotations(const std::vector<Annotation>& annotations, const FontSpec& font,
                                            int zoom, const TextMeasure& measure);

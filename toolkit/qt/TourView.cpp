@@ -2,6 +2,7 @@
 // takes the first two.
 #include "qt/TourView.h"
 
+#include "TextLayout.h"
 #include "qt/Convert.h"
 #include "qt/Fonts.h"
 
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -29,22 +31,14 @@ QLabel* wrappedLabel(QWidget* parent)
     return label;
 }
 
-// A radio button's text does not wrap by itself: the lines are broken here,
-// at spaces, to fit `width`.
-QString wrapped(const QString& text, const QFontMetrics& metrics, int width)
+// A radio button's text does not wrap by itself: its lines are broken as a
+// wrapped label's, to fit `width`.
+QString wrapped(const std::string& text, const FontSpec& face, int pixelSize, int width)
 {
-    QString lines;
-    QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines += (lines.isEmpty() ? QString() : QStringLiteral("\n")) + line;
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    return lines.isEmpty() ? line : lines + QLatin1Char('\n') + line;
+    QStringList lines;
+    for (const std::string_view line : wrapLines(text, width, face, pixelSize, qtTextMeasure()))
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -245,12 +239,12 @@ void TourView::layOutAnswers()
     const QStyle* style = m_question->style();
     const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
         + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) + 4 * m_zoom;
-    const QFontMetrics metrics(m_question->font());
+    const FontSpec& face = m_lesson.TourFont;
     for (std::size_t i = 0; i < m_radios.size(); ++i) {
         QRadioButton* radio = m_radios[i];
         const QString answer = QString::fromStdString(m_shown.answers[i]);
         radio->setFont(m_question->font());
-        radio->setText(wrapped(answer, metrics, m_question->width() - indicator));
+        radio->setText(wrapped(m_shown.answers[i], face, face.pixelSize * m_zoom, m_question->width() - indicator));
         const bool chosen = m_shown.chosen == i;
         const QString name = chosen ? answer + QStringLiteral(" ") + QString::fromStdString(m_shown.feedback) : answer;
         if (radio->accessibleName() != name) {
