@@ -136,6 +136,10 @@ TEST(TourPanel, TheKeyboardWorksItAndTheWindowGrowsByIt)
     EXPECT_EQ(lesson.tour().stopIndex(), 1u);
     EXPECT_EQ(shown.form->ScrollBar1->Position, 1);
     EXPECT_EQ(QApplication::focusWidget(), panel->findChildren<QRadioButton*>().front());
+    shown.press(Qt::Key_Down);
+    lesson.perform(Command::Language);
+    EXPECT_EQ(QApplication::focusWidget(), panel->findChildren<QRadioButton*>().front())
+        << "the answers in another language, the keyboard on the first";
 
     shown.press(Qt::Key_Escape);
     EXPECT_FALSE(lesson.tour().shown());

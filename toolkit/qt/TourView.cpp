@@ -7,6 +7,7 @@
 #include "qt/Fonts.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -70,10 +71,7 @@ TourView::TourView(Lesson& lesson, QWidget* parent)
     m_answers->setExclusive(true);
     connect(m_answers, &QButtonGroup::idClicked, this,
             [this](int answer) { m_lesson.chooseTourAnswer(static_cast<std::size_t>(answer)); });
-    connect(m_next, &QPushButton::clicked, this, [this] {
-        m_lesson.nextTourStop();
-        focusFirst();
-    });
+    connect(m_next, &QPushButton::clicked, this, [this] { m_lesson.nextTourStop(); });
     connect(m_leave, &QPushButton::clicked, this, [this] { m_lesson.perform(Command::Tour); });
     hide();
 }
@@ -118,8 +116,10 @@ void TourView::place()
 // zoom; the texts as the lesson says them now.
 void TourView::showContent(const TourPanelContent& content)
 {
-    // New buttons only for a new stop (or language): the focus stays on its answer.
+    // New buttons only for a new stop (or language): the focus stays on its
+    // answer, and where it was in the panel it goes to the new first answer.
     const bool newStop = content.asksAnew(m_shown);
+    const bool focusInside = isAncestorOf(QApplication::focusWidget());
     m_shown = content;
     const FontSpec& face = m_lesson.TourFont;
     QFont plain = fontOf(face, face.pixelSize * m_zoom);
@@ -184,6 +184,8 @@ void TourView::showContent(const TourPanelContent& content)
         right -= buttonWidth + 4 * m_zoom;
     }
     m_feedback->setGeometry(third, top, column, buttonsTop - 4 * m_zoom - top);
+    if (newStop && focusInside)
+        focusFirst();
 }
 
 // One radio button an answer, in a new group: a new stop starts unanswered.
